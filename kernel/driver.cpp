@@ -1,0 +1,89 @@
+// Drivers: registration as sources and the projected waveform of each
+// element, with transport and inertial scheduling.
+#include <string>
+
+#include "scheduler.h"
+
+Tova__s2::Tova__s2(const Tova__s7* process, const Tova__s1* signal, Tova::DelayS*)
+    : stage(nullptr), flags(0), process_(process), signal_(const_cast<Tova__s1*>(signal)),
+      count_(signal->elementCount()), elemSize_(signal->elementSize()),
+      stageBytes_(static_cast<std::size_t>(count_) * elemSize_ + 8),
+      driving_(static_cast<std::size_t>(count_) * elemSize_), registered_(static_cast<std::size_t>(count_), 0),
+      pending_(static_cast<std::size_t>(count_), nullptr), lastOffset_(0), lastCount_(0) {
+  stage = stageBytes_.data();
+  std::memcpy(driving_.data(), signal->declaredValue(), driving_.size());
+  TovaScheduler::instance().addDriver(this);
+}
+
+Tova__s2::~Tova__s2() = default;
+
+void Tova__s2::__f5() { __f5(0, count_ - 1); }
+
+void Tova__s2::__f5(int first, int last) {
+  if (first < 0 || last >= count_ || first > last)
+    globalKernel->raise("driver range " + std::to_string(first) + " to " + std::to_string(last) + " outside " +
+                        signal_->name());
+  TovaNet* net = signal_->net();
+  for (int e = first; e <= last; ++e) {
+    if (registered_[e]) continue;
+    registered_[e] = 1;
+    std::vector<TovaSource>& src = net->sources[signal_->rootOffset() + e];
+    if (!src.empty() && !net->resolved)
+      globalKernel->raise("unresolved signal " + std::string(net->signal->name()) + " has more than one source");
+    src.push_back(TovaSource{this, e});
+  }
+}
+
+void Tova__s2::__f24(int offset, int count, long long delay) {
+  TovaScheduler& s = TovaScheduler::instance();
+  long long when = s.later(delay);
+  if (offset < 0 || count < 0 || offset + count > count_)
+    globalKernel->raise("assignment to elements " + std::to_string(offset) + " to " +
+                        std::to_string(offset + count - 1) + " outside " + signal_->name());
+  lastOffset_ = offset;
+  lastCount_ = count;
+  const std::size_t es = static_cast<std::size_t>(elemSize_);
+  for (int k = 0; k < count; ++k) {
+    int e = offset + k;
+    if (!registered_[e]) globalKernel->raise("element of " + std::string(signal_->name()) + " is not driven here");
+    const char* v = stage + k * es;
+    TovaTransaction** link = &pending_[e];
+    // Nothing pending and no change: the transaction could change nothing.
+    if (!*link && std::memcmp(driving_.data() + e * es, v, es) == 0) continue;
+    while (*link && (*link)->time < when) link = &(*link)->next;
+    for (TovaTransaction* t = *link; t; t = t->next) s.kill(t);
+    TovaTransaction* t = s.newTransaction();
+    t->time = when;
+    t->driver = this;
+    t->value = 0;
+    std::memcpy(&t->value, v, es);
+    t->element = e;
+    *link = t;
+    s.schedule(t);
+  }
+}
+
+void Tova__s2::__f17(long long reject, long long delay) {
+  TovaScheduler& s = TovaScheduler::instance();
+  long long when = s.later(delay);
+  long long windowStart = when - (reject < 0 ? 0 : reject);
+  for (int e = lastOffset_; e < lastOffset_ + lastCount_; ++e) {
+    TovaTransaction** link = &pending_[e];
+    while (*link && (*link)->time < windowStart) link = &(*link)->next;
+    TovaTransaction* newest = *link;
+    if (!newest) continue;
+    while (newest->next) newest = newest->next;
+    if (newest->time != when) continue;  // the last __f24 scheduled nothing here
+    // In the window only the unbroken run of equal values directly before
+    // the new transaction stays: find where that run starts.
+    TovaTransaction* keepFrom = newest;
+    for (TovaTransaction* t = *link; t != newest; t = t->next) {
+      if (t->value != newest->value)
+        keepFrom = t->next;
+      else if (keepFrom == newest)
+        keepFrom = t;
+    }
+    for (TovaTransaction* t = *link; t != keepFrom; t = t->next) s.kill(t);
+    *link = keepFrom;
+  }
+}

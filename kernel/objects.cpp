@@ -1,0 +1,157 @@
+// Constants, variables and generics; access and file variables.
+#include <memory>
+#include <vector>
+
+#include "intern.h"
+#include "tova_kernel.h"
+#include "tova_objects.h"
+
+Tova__s4::Tova__s4(const char* name, const TovaType* type, const char* init, bool local) : Tova__s4() {
+  build(name, type, nullptr, init, local);
+}
+
+Tova__s4::Tova__s4(const char* name, const TovaType* type, const TovaConstraints* bounds, const char* init,
+                   bool local)
+    : Tova__s4() {
+  build(name, type, bounds, init, local);
+}
+
+Tova__s4::Tova__s4(const char* name, const char* init, const TovaType* type, bool local) : Tova__s4() {
+  build(name, type, nullptr, init, local);
+}
+
+Tova__s4::Tova__s4(const char* name, const char* init, const TovaConstraints* bounds, const TovaType* type,
+                   bool local)
+    : Tova__s4() {
+  build(name, type, bounds, init, local);
+}
+
+Tova__s4::~Tova__s4() { delete[] value; }
+
+void Tova__s4::build(const char* name, const TovaType* t, const TovaConstraints* b, const char* init, bool local) {
+  name_ = internName(name);
+  type = t;
+  local_ = local;
+  if (t && t->isArray()) {
+    const auto* at = static_cast<const TovaArrayType*>(t);
+    const TovaConstraints* own = b ? b : at->constraints(1);
+    if (own) ownBounds_ = *own;
+    bounds = &ownBounds_;
+    byteSize = ownBounds_.length() * at->elementSize();
+    // Further dimensions: one bounds record each, after the first.
+    for (int d = 1; d < at->dims(); ++d) {
+      const TovaConstraints* more = b ? &b[d] : at->constraints(d + 1);
+      byteSize *= more ? more->length() : 0;
+    }
+  } else {
+    bounds = nullptr;
+    byteSize = t && t->size() > 0 ? t->size() : 0;
+  }
+  reserve(byteSize);
+  setDefaultValue(init);
+}
+
+void Tova__s4::reserve(int bytes) {
+  if (bytes <= capacity_ && value) return;
+  int cap = bytes > 8 ? bytes : 8;
+  char* grown = new char[static_cast<std::size_t>(cap)]();
+  delete[] value;
+  value = grown;
+  capacity_ = cap;
+}
+
+void Tova__s4::resetConstr(int left, int right, int direction) {
+  ownBounds_.setConstraints(left, right, direction);
+  bounds = &ownBounds_;
+  const auto* at = static_cast<const TovaBaseArrayType*>(type);
+  byteSize = ownBounds_.length() * (at ? at->elementSize() : 1);
+  reserve(byteSize);
+}
+
+void Tova__s4::resetValue(const char* bytes) {
+  if (bytes && byteSize > 0) std::memcpy(value, bytes, static_cast<std::size_t>(byteSize));
+}
+
+void Tova__s4::setDefaultValue(const char* bytes) {
+  if (bytes) {
+    resetValue(bytes);
+    return;
+  }
+  if (!type || byteSize <= 0) return;
+  if (type->isArray()) {
+    const auto* at = static_cast<const TovaBaseArrayType*>(type);
+    const TovaType* e = at->elementType();
+    int es = at->elementSize();
+    for (int off = 0; off < byteSize; off += es) {
+      if (e) e->writeDefault(value + off);
+      else value[off] = 0;
+    }
+  } else {
+    type->writeDefault(value);
+  }
+}
+
+void Tova__s4::assign(const char* bytes, const TovaConstraints* newBounds) {
+  if (newBounds && type && type->isArray()) resetConstr(newBounds->left, newBounds->right, newBounds->direction);
+  resetValue(bytes);
+}
+
+// ---- access and file variables: handles into kernel tables
+
+namespace {
+
+struct AccessTable {
+  std::vector<std::unique_ptr<Tova__s4>> objects{1};  // slot 0 is null
+  std::vector<std::int32_t> freeSlots;
+};
+
+AccessTable& accessTable() {
+  static AccessTable t;
+  return t;
+}
+
+std::vector<const TovaType*>& fileTypes() {
+  static std::vector<const TovaType*> t{nullptr};
+  return t;
+}
+
+}  // namespace
+
+Tova__s4* TovaAccessVar::all() const {
+  AccessTable& t = accessTable();
+  return handle_ > 0 && static_cast<std::size_t>(handle_) < t.objects.size() ? t.objects[handle_].get() : nullptr;
+}
+
+void TovaAccessVar::setValue(Tova__s4* obj) {
+  if (!obj) {
+    handle_ = 0;
+    return;
+  }
+  AccessTable& t = accessTable();
+  if (!t.freeSlots.empty()) {
+    handle_ = t.freeSlots.back();
+    t.freeSlots.pop_back();
+    t.objects[handle_].reset(obj);
+  } else {
+    handle_ = static_cast<std::int32_t>(t.objects.size());
+    t.objects.emplace_back(obj);
+  }
+}
+
+void TovaAccessVar::deallocate() {
+  if (handle_ <= 0) return;
+  AccessTable& t = accessTable();
+  if (static_cast<std::size_t>(handle_) < t.objects.size() && t.objects[handle_]) {
+    t.objects[handle_].reset();
+    t.freeSlots.push_back(handle_);
+  }
+  handle_ = 0;
+}
+
+TovaFileVar::TovaFileVar(const TovaFileType* type, int mode) : TovaFileVar() {
+  mode_ = mode;
+  typeHandle_ = static_cast<std::int32_t>(fileTypes().size());
+  fileTypes().push_back(type);
+}
+
+const TovaType* TovaFileVar::fileType() const { return fileTypes()[typeHandle_]; }

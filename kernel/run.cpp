@@ -1,0 +1,218 @@
+// The run operation and its command line.
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "listing.h"
+#include "scheduler.h"
+#include "time_text.h"
+#include "vcd.h"
+
+namespace {
+
+constexpr const char* kVersion = "tovaengine 1.0";
+
+struct RunOptions {
+  long long stopTime = LLONG_MAX;
+  bool hasStopTime = false;
+  std::string vcdPath;
+  int stopLevel = SevFailure;  // 4: no report stops the run
+  bool stats = false;
+  bool list = false;
+  bool help = false;
+  bool version = false;
+  std::string bad;  // the message for a bad command line
+};
+
+std::string programName(int argc, char** argv) {
+  std::string name = argc > 0 && argv[0] ? argv[0] : "tovaengine";
+  std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+bool parseLevel(std::string_view v, int* level) {
+  static const char* const names[] = {"note", "warning", "error", "failure", "none"};
+  for (int i = 0; i < 5; ++i)
+    if (v == names[i]) {
+      *level = i;
+      return true;
+    }
+  return false;
+}
+
+RunOptions parseOptions(int argc, char** argv) {
+  RunOptions o;
+  auto fail = [&o](const std::string& what) {
+    if (o.bad.empty()) o.bad = what;
+  };
+  for (int i = 1; i < argc && o.bad.empty(); ++i) {
+    std::string_view arg = argv[i] ? argv[i] : "";
+    std::size_t eq = arg.find('=');
+    std::string_view name = arg.substr(0, eq);
+    bool hasValue = eq != std::string_view::npos;
+    std::string_view value = hasValue ? arg.substr(eq + 1) : std::string_view();
+    bool takesValue = name == "--stop-time" || name == "--vcd" || name == "--assert-level";
+    bool isFlag = name == "--stats" || name == "--list" || name == "--help" || name == "--version";
+    if (!takesValue && !isFlag) {
+      fail("unknown argument '" + std::string(arg) + "'");
+    } else if (takesValue && (!hasValue || value.empty())) {
+      fail("option '" + std::string(name) + "' needs a value");
+    } else if (isFlag && hasValue) {
+      fail("option '" + std::string(name) + "' takes no value");
+    } else if (name == "--stop-time") {
+      if (!parseTime(value, &o.stopTime)) fail("bad time '" + std::string(value) + "' for --stop-time");
+      o.hasStopTime = true;
+    } else if (name == "--vcd") {
+      o.vcdPath = std::string(value);
+    } else if (name == "--assert-level") {
+      if (!parseLevel(value, &o.stopLevel)) fail("bad level '" + std::string(value) + "' for --assert-level");
+    } else if (name == "--stats") {
+      o.stats = true;
+    } else if (name == "--list") {
+      o.list = true;
+    } else if (name == "--help") {
+      o.help = true;
+    } else {
+      o.version = true;
+    }
+  }
+  return o;
+}
+
+void printHelp(const std::string& program) {
+  std::printf(
+      "Usage: %s [OPTION]...\n"
+      "Elaborates the design and simulates it.\n\n"
+      "  --stop-time=TIME      stop after simulating everything at or before TIME\n"
+      "                        (10us, 2.5 ms, 300ns; units fs ps ns us ms sec min hr)\n"
+      "  --vcd=FILE            write a VCD waveform of every signal and port (- for stdout)\n"
+      "  --assert-level=LEVEL  lowest severity that stops the run: note, warning, error,\n"
+      "                        failure (default) or none\n"
+      "  --stats               print run statistics at the end\n"
+      "  --list                print the elaborated hierarchy and exit\n"
+      "  --help                print this help and exit\n"
+      "  --version             print the version and exit\n\n"
+      "Exit status: 0 when the run ends normally, 1 when an error or a report at the\n"
+      "stop level ends it, 2 for a bad command line.\n",
+      program.c_str());
+}
+
+// Prints the message for a bad command line, or the help or version text;
+// returns the exit status, or -1 when the run goes on.
+int handleOptions(const RunOptions& o, const std::string& program) {
+  if (!o.bad.empty()) {
+    std::fprintf(stderr, "%s: %s; see '%s --help'\n", program.c_str(), o.bad.c_str(), program.c_str());
+    return 2;
+  }
+  if (o.help) {
+    printHelp(program);
+    return 0;
+  }
+  if (o.version) {
+    std::printf("%s (%s)\n", program.c_str(), kVersion);
+    return 0;
+  }
+  return -1;
+}
+
+// The refreshed progress line on a terminal.
+class Progress {
+ public:
+  explicit Progress(long long stopTime)
+      : stop_(stopTime), on_(isatty(STDERR_FILENO) != 0), start_(std::chrono::steady_clock::now()),
+        last_(start_) {}
+  ~Progress() {
+    if (shown_) std::fprintf(stderr, "\r\033[K");
+  }
+  void update(long long now) {
+    if (!on_) return;
+    auto t = std::chrono::steady_clock::now();
+    if (t - last_ < std::chrono::milliseconds(250)) return;
+    last_ = t;
+    double wall = std::chrono::duration<double>(t - start_).count();
+    double pct = 100.0 * static_cast<double>(now) / static_cast<double>(stop_ > 0 ? stop_ : 1);
+    std::fprintf(stderr, "\r\033[K%s (%.1f%%), %.3g ns/s", formatTime(now).c_str(), pct,
+                 wall > 0 ? static_cast<double>(now) / 1e6 / wall : 0.0);
+    std::fflush(stderr);
+    shown_ = true;
+  }
+
+ private:
+  long long stop_;
+  bool on_;
+  bool shown_ = false;
+  std::chrono::steady_clock::time_point start_, last_;
+};
+
+// Prints the summary of error and failure reports however the run ends.
+struct ReportSummary {
+  ~ReportSummary() {
+    int errors = globalKernel->reportCount(SevError), failures = globalKernel->reportCount(SevFailure);
+    if (errors + failures > 0) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "%d errors, %d failures reported\n", errors, failures);
+    }
+  }
+};
+
+}  // namespace
+
+void TovaKernel::getOptions(int argc, char** argv) {
+  args_.assign(argv, argv + argc);
+  RunOptions o = parseOptions(argc, argv);
+  int status = handleOptions(o, programName(argc, argv));
+  if (status >= 0) std::exit(status);
+}
+
+int TovaKernel::runTcl(TovaConfigDecl* configuration, Tova__s6* root, const char*, int argc, char** argv) {
+  globalDesign->setConfiguration(configuration);
+  RunOptions o = parseOptions(argc, argv);
+  int status = handleOptions(o, programName(argc, argv));
+  if (status >= 0) return status;
+  TovaScheduler& s = TovaScheduler::instance();
+  if (o.list) {
+    printListing(stdout, root, s.regions(), globalDesign->processes());
+    return 0;
+  }
+  stopLevel_ = o.stopLevel;
+  auto wallStart = std::chrono::steady_clock::now();
+  std::unique_ptr<TovaVcdWriter> vcd;
+  if (!o.vcdPath.empty()) {
+    vcd = std::make_unique<TovaVcdWriter>(o.vcdPath);
+    std::vector<Tova__s6*> packages;
+    for (Tova__s6* r : s.regions())
+      if (r->kind() == Tova::PackageBlk) packages.push_back(r);
+    vcd->declare(root, packages);
+  }
+  ReportSummary summary;
+  {
+    Progress progress(o.stopTime);
+    s.initialize();
+    // Slices of simulated time keep the progress line fresh.
+    long long step = o.hasStopTime ? std::max(1LL, o.stopTime / 1000) : LLONG_MAX;
+    long long until = 0;
+    while (!stopRequested_) {
+      until = (o.stopTime - until > step) ? until + step : o.stopTime;
+      s.runUntil(until, vcd.get());
+      progress.update(s.now());
+      if (until >= o.stopTime || !s.pending()) break;
+    }
+  }
+  if (vcd) vcd->finish(s.now());
+  if (o.stats) {
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const TovaRunStats& st = s.stats();
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "simulated time: %s\ndelta cycles: %lld\nprocess activations: %lld\ntransactions: %lld\n"
+                 "events: %lld\nwall time: %.3f s\n",
+                 formatTime(s.now()).c_str(), st.deltaCycles, st.activations, st.transactions, st.events, wall);
+  }
+  return stopRequested_ ? 1 : 0;
+}

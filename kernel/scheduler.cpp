@@ -1,0 +1,311 @@
+// The simulation cycle of the language reference on per-element drivers:
+// apply due transactions, update signals (resolving where needed), resume
+// the processes that the events woke, repeat for the next delta or time.
+#include "scheduler.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "time_text.h"
+#include "vcd.h"
+
+TovaNet::TovaNet(Tova__s1* s)
+    : signal(s), count(s->elementCount()), elemSize(s->elementSize()),
+      prev(s->value, s->value + static_cast<std::size_t>(s->elementCount()) * s->elementSize()),
+      lastEvent(static_cast<std::size_t>(s->elementCount()), LLONG_MIN),
+      eventCycle(static_cast<std::size_t>(s->elementCount()), 0),
+      sources(static_cast<std::size_t>(s->elementCount())), waiters(static_cast<std::size_t>(s->elementCount())),
+      dirty(static_cast<std::size_t>(s->elementCount()), 0) {
+  const TovaType* t = s->type;
+  if (t && t->isArray()) t = static_cast<const TovaBaseArrayType*>(t)->elementType();
+  if (t && t->kind() == TovaType::EnumKind && static_cast<const TovaEnumType*>(t)->isResolved())
+    resolved = static_cast<const TovaEnumType*>(t);
+}
+
+TovaScheduler& TovaScheduler::instance() {
+  // Never destroyed: the design it refers to lives until the process ends.
+  static TovaScheduler& s = *new TovaScheduler;
+  return s;
+}
+
+void TovaScheduler::reset() {
+  for (auto& n : nets_) retired_.push_back(std::move(n));
+  nets_.clear();
+  drivers_.clear();
+  regions_.clear();
+  // Pending transactions of the old design are dropped with their chunks.
+  heap_.clear();
+  deltaNext_.clear();
+  deltaNow_.clear();
+  dirty_.clear();
+  runnable_.clear();
+  running_.clear();
+  changed_.clear();
+  chunks_.clear();
+  free_ = nullptr;
+  now_ = 0;
+  delta_ = 0;
+  cycle_ = 0;
+  seq_ = 0;
+  current_ = nullptr;
+  stats_ = TovaRunStats{};
+}
+
+void TovaScheduler::removeNet(TovaNet* net) {
+  auto it = std::find_if(nets_.begin(), nets_.end(), [net](const auto& p) { return p.get() == net; });
+  if (it != nets_.end()) nets_.erase(it);
+}
+
+void TovaScheduler::removeRegion(Tova__s6* region) {
+  auto it = std::find(regions_.begin(), regions_.end(), region);
+  if (it != regions_.end()) regions_.erase(it);
+}
+
+// ---- transactions
+
+TovaTransaction* TovaScheduler::newTransaction() {
+  if (!free_) {
+    constexpr std::size_t kChunk = 1024;
+    chunks_.push_back(std::make_unique<TovaTransaction[]>(kChunk));
+    TovaTransaction* c = chunks_.back().get();
+    for (std::size_t i = 0; i < kChunk; ++i) {
+      c[i].next = free_;
+      free_ = &c[i];
+    }
+  }
+  TovaTransaction* t = free_;
+  free_ = t->next;
+  t->next = nullptr;
+  t->dead = false;
+  t->seq = seq_++;
+  return t;
+}
+
+void TovaScheduler::freeTransaction(TovaTransaction* t) {
+  t->next = free_;
+  free_ = t;
+}
+
+namespace {
+
+// Min-heap order: earliest time first, then creation order.
+bool later_than(const TovaTransaction* a, const TovaTransaction* b) {
+  return a->time != b->time ? a->time > b->time : a->seq > b->seq;
+}
+
+}  // namespace
+
+void TovaScheduler::pushHeap(TovaTransaction* t) {
+  heap_.push_back(t);
+  std::push_heap(heap_.begin(), heap_.end(), later_than);
+}
+
+TovaTransaction* TovaScheduler::popHeap() {
+  std::pop_heap(heap_.begin(), heap_.end(), later_than);
+  TovaTransaction* t = heap_.back();
+  heap_.pop_back();
+  return t;
+}
+
+void TovaScheduler::schedule(TovaTransaction* t) {
+  ++stats_.transactions;
+  if (t->time == now_)
+    deltaNext_.push_back(t);
+  else
+    pushHeap(t);
+}
+
+long long TovaScheduler::later(long long delay) const {
+  if (delay < 0) globalKernel->raise("negative delay " + std::to_string(delay) + " fs");
+  return delay > TovaStandardPkg::MaxLongLong - now_ ? TovaStandardPkg::MaxLongLong : now_ + delay;
+}
+
+void TovaScheduler::wake(Tova__s7* process, long long delay) {
+  TovaTransaction* t = newTransaction();
+  t->time = later(delay);
+  t->driver = nullptr;
+  t->process = process;
+  t->element = 0;
+  --stats_.transactions;  // a wake-up is no transaction
+  schedule(t);
+}
+
+long long TovaScheduler::nextTime() {
+  while (!heap_.empty() && heap_.front()->dead) freeTransaction(popHeap());
+  return heap_.empty() ? LLONG_MAX : heap_.front()->time;
+}
+
+bool TovaScheduler::pending() const {
+  if (!deltaNext_.empty()) return true;
+  for (const TovaTransaction* t : heap_)
+    if (!t->dead) return true;
+  return false;
+}
+
+// ---- one cycle
+
+void TovaScheduler::markDirty(TovaNet* net, int e) {
+  if (net->dirty[e]) return;
+  net->dirty[e] = 1;
+  dirty_.emplace_back(net, e);
+}
+
+void TovaScheduler::applyTransaction(TovaTransaction* t) {
+  if (!t->dead) {
+    if (!t->driver) {
+      runnable_.push_back(t->process);
+    } else {
+      Tova__s2* d = t->driver;
+      int e = t->element;
+      // Earlier transactions of the element were applied or deleted, so
+      // this one heads its list.
+      d->pending_[e] = t->next;
+      std::memcpy(d->driving_.data() + static_cast<std::size_t>(e) * d->elemSize_, &t->value,
+                  static_cast<std::size_t>(d->elemSize_));
+      Tova__s1* s = d->signal_;
+      markDirty(s->net(), s->rootOffset() + e);
+    }
+  }
+  freeTransaction(t);
+}
+
+void TovaScheduler::updateElement(TovaNet* net, int e) {
+  net->dirty[e] = 0;
+  const std::vector<TovaSource>& src = net->sources[e];
+  if (src.empty()) return;
+  const std::size_t es = static_cast<std::size_t>(net->elemSize);
+  const char* next;
+  char resolvedValue = 0;
+  if (src.size() == 1) {
+    next = src[0].driver->driving(src[0].element);
+  } else {
+    resolveBuffer_.resize(src.size());
+    for (std::size_t i = 0; i < src.size(); ++i) resolveBuffer_[i] = *src[i].driver->driving(src[i].element);
+    resolvedValue = static_cast<char>(net->resolved->resolve(resolveBuffer_.data(), static_cast<int>(src.size())));
+    next = &resolvedValue;
+  }
+  char* value = net->signal->value + e * es;
+  if (std::memcmp(value, next, es) == 0) return;
+  // An event.
+  std::memcpy(net->prev.data() + e * es, value, es);
+  std::memcpy(value, next, es);
+  net->lastEvent[e] = now_;
+  net->eventCycle[e] = cycle_;
+  net->lastEventCycle = cycle_;
+  ++stats_.events;
+  for (TovaWaitInfo* w : net->waiters[e]) {
+    if (w->armed()) {
+      w->setStatus(false);
+      runnable_.push_back(w->process());
+    }
+  }
+  if (!net->changedThisTime) {
+    net->changedThisTime = true;
+    changed_.push_back(net);
+  }
+}
+
+void TovaScheduler::updateSignals() {
+  for (std::size_t i = 0; i < dirty_.size(); ++i) updateElement(dirty_[i].first, dirty_[i].second);
+  dirty_.clear();
+}
+
+void TovaScheduler::executeProcesses() {
+  running_.swap(runnable_);
+  for (Tova__s7* p : running_) {
+    current_ = p;
+    ++stats_.activations;
+    p->execute();
+    current_ = nullptr;
+    TovaMemPool::resetTransient();
+    if (globalKernel->stopRequested()) break;
+  }
+  running_.clear();
+}
+
+void TovaScheduler::simulationCycle() {
+  ++cycle_;
+  ++stats_.deltaCycles;
+  if (delta_ == 0) {
+    // First delta of a new time: everything the timed queue holds for it.
+    while (!heap_.empty() && heap_.front()->time == now_) applyTransaction(popHeap());
+  } else {
+    deltaNow_.swap(deltaNext_);
+    for (TovaTransaction* t : deltaNow_) applyTransaction(t);
+    deltaNow_.clear();
+  }
+  updateSignals();
+  executeProcesses();
+}
+
+// ---- the run
+
+void TovaScheduler::initialize() {
+  // Drivers start at the value their signal (or port) was declared with;
+  // every signal with sources starts at the value its sources give.
+  for (Tova__s2* d : drivers_) {
+    const char* init = d->signal_->declaredValue();
+    std::memcpy(d->driving_.data(), init, d->driving_.size());
+  }
+  for (auto& n : nets_) {
+    for (int e = 0; e < n->count; ++e) {
+      if (n->sources[e].empty()) continue;
+      const std::size_t es = static_cast<std::size_t>(n->elemSize);
+      char* value = n->signal->value + e * es;
+      if (n->sources[e].size() == 1) {
+        std::memcpy(value, n->sources[e][0].driver->driving(n->sources[e][0].element), es);
+      } else {
+        resolveBuffer_.resize(n->sources[e].size());
+        for (std::size_t i = 0; i < n->sources[e].size(); ++i)
+          resolveBuffer_[i] = *n->sources[e][i].driver->driving(n->sources[e][i].element);
+        *value = static_cast<char>(n->resolved->resolve(resolveBuffer_.data(), static_cast<int>(resolveBuffer_.size())));
+      }
+    }
+    std::memcpy(n->prev.data(), n->signal->value, n->prev.size());
+  }
+  now_ = 0;
+  delta_ = 0;
+  ++cycle_;
+  for (Tova__s7* p : globalDesign->processes()) runnable_.push_back(p);
+  executeProcesses();
+}
+
+void TovaScheduler::flushTime(TovaVcdWriter* vcd) {
+  if (vcd) vcd->writeTime(now_, changed_);
+  for (TovaNet* n : changed_) n->changedThisTime = false;
+  changed_.clear();
+}
+
+void TovaScheduler::deltaLimitExceeded() {
+  std::string active;
+  for (const TovaTransaction* t : deltaNext_) {
+    if (t->dead) continue;
+    const Tova__s7* p = t->driver ? t->driver->process() : t->process;
+    std::string name = p ? (p->owner() ? p->owner()->pathName() : std::string(":")) + p->pathName() : "?";
+    if (active.find(name) == std::string::npos) active += (active.empty() ? "" : ", ") + name;
+  }
+  globalKernel->raise("delta cycle limit exceeded at " + formatTime(now_) + ": more than " +
+                      std::to_string(kDeltaLimit) + " delta cycles; still active: " + active);
+}
+
+void TovaScheduler::runUntil(long long stopTime, TovaVcdWriter* vcd) {
+  while (!globalKernel->stopRequested()) {
+    if (!deltaNext_.empty()) {
+      if (++delta_ > kDeltaLimit) deltaLimitExceeded();
+    } else {
+      long long t = nextTime();
+      flushTime(vcd);
+      if (t == LLONG_MAX) return;
+      if (t > stopTime) {
+        now_ = stopTime;
+        return;
+      }
+      now_ = t;
+      delta_ = 0;
+    }
+    simulationCycle();
+  }
+  flushTime(vcd);
+}

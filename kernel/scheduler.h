@@ -1,0 +1,135 @@
+// The simulation cycle: nets, transactions, the timed queue and the delta
+// lists. Internal to the kernel.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "tova_kernel.h"
+
+// A pending transaction of one driver element, or a process wake-up (null
+// driver). Deleted transactions are marked dead and freed when popped.
+struct TovaTransaction {
+  long long time;
+  std::uint64_t seq;
+  TovaTransaction* next;  // next pending transaction of the same element
+  Tova__s2* driver;
+  union {
+    std::uint64_t value;
+    Tova__s7* process;
+  };
+  int element;
+  bool dead;
+};
+static_assert(sizeof(TovaTransaction) <= 48, "transactions stay small");
+
+struct TovaSource {
+  Tova__s2* driver;
+  int element;
+};
+
+// Run-time state of a signal that owns storage (ports collapse onto it).
+struct TovaNet {
+  explicit TovaNet(Tova__s1* signal);
+
+  Tova__s1* signal;
+  int count;
+  int elemSize;
+  std::vector<char> prev;
+  std::vector<long long> lastEvent;  // LLONG_MIN: no event yet
+  std::vector<std::uint64_t> eventCycle;
+  std::uint64_t lastEventCycle = 0;
+  std::vector<std::vector<TovaSource>> sources;
+  std::vector<std::vector<TovaWaitInfo*>> waiters;
+  std::vector<char> dirty;
+  const TovaEnumType* resolved = nullptr;  // element resolution, if any
+  bool changedThisTime = false;
+  int vcdIndex = -1;  // position in the waveform writer's table
+};
+
+struct TovaRunStats {
+  long long deltaCycles = 0;
+  long long activations = 0;
+  long long transactions = 0;
+  long long events = 0;
+};
+
+class TovaVcdWriter;
+
+class TovaScheduler {
+ public:
+  static constexpr int kDeltaLimit = 10000;
+
+  static TovaScheduler& instance();
+
+  // Forgets the previous design (its objects stay allocated).
+  void reset();
+
+  long long now() const { return now_; }
+  int delta() const { return delta_; }
+  std::uint64_t cycle() const { return cycle_; }
+  Tova__s7* current() const { return current_; }
+  const long long* nowPointer() const { return &now_; }
+  const TovaRunStats& stats() const { return stats_; }
+
+  void addNet(TovaNet* net) { nets_.emplace_back(net); }
+  void removeNet(TovaNet* net);
+  const std::vector<std::unique_ptr<TovaNet>>& nets() const { return nets_; }
+  void addDriver(Tova__s2* driver) { drivers_.push_back(driver); }
+  void addRegion(Tova__s6* region) { regions_.push_back(region); }
+  void removeRegion(Tova__s6* region);
+  const std::vector<Tova__s6*>& regions() const { return regions_; }
+
+  // Transactions and wake-ups.
+  TovaTransaction* newTransaction();
+  void schedule(TovaTransaction* t);
+  void kill(TovaTransaction* t) { t->dead = true; }
+  void wake(Tova__s7* process, long long delay);
+  // NOW + delay, saturating at TIME'HIGH; a negative delay is an error.
+  long long later(long long delay) const;
+
+  // The run: initialisation, then cycles until the end condition.
+  void initialize();
+  // Runs up to and including stopTime; false once nothing is pending.
+  void runUntil(long long stopTime, TovaVcdWriter* vcd);
+  bool pending() const;
+
+ private:
+  TovaScheduler() = default;
+  void freeTransaction(TovaTransaction* t);
+  void pushHeap(TovaTransaction* t);
+  TovaTransaction* popHeap();
+  long long nextTime();
+  void applyTransaction(TovaTransaction* t);
+  void updateSignals();
+  void updateElement(TovaNet* net, int e);
+  void executeProcesses();
+  void simulationCycle();
+  void markDirty(TovaNet* net, int e);
+  void flushTime(TovaVcdWriter* vcd);
+  [[noreturn]] void deltaLimitExceeded();
+
+  long long now_ = 0;
+  int delta_ = 0;
+  std::uint64_t cycle_ = 0;
+  std::uint64_t seq_ = 0;
+  Tova__s7* current_ = nullptr;
+  TovaRunStats stats_;
+
+  std::vector<std::unique_ptr<TovaNet>> nets_;
+  std::vector<Tova__s2*> drivers_;
+  std::vector<Tova__s6*> regions_;
+
+  std::vector<TovaTransaction*> heap_;
+  std::vector<TovaTransaction*> deltaNext_;  // zero-delay work for the next delta
+  std::vector<TovaTransaction*> deltaNow_;
+  std::vector<std::pair<TovaNet*, int>> dirty_;
+  std::vector<Tova__s7*> runnable_;
+  std::vector<Tova__s7*> running_;
+  std::vector<TovaNet*> changed_;  // nets with an event at the current time
+  std::vector<char> resolveBuffer_;
+  std::vector<std::unique_ptr<TovaTransaction[]>> chunks_;
+  TovaTransaction* free_ = nullptr;
+  std::vector<std::unique_ptr<TovaNet>> retired_;  // nets of earlier designs
+};

@@ -1,0 +1,59 @@
+// Time values as text.
+#include "time_text.h"
+
+#include <cctype>
+
+namespace {
+
+struct Unit {
+  const char* name;
+  long long fs;
+};
+
+constexpr Unit kUnits[] = {{"hr", 3600000000000000000LL}, {"min", 60000000000000000LL},
+                           {"sec", 1000000000000000LL},   {"ms", 1000000000000LL},
+                           {"us", 1000000000LL},          {"ns", 1000000LL},
+                           {"ps", 1000LL},                {"fs", 1LL}};
+
+}  // namespace
+
+std::string formatTime(long long fs) {
+  if (fs == 0) return "0 fs";
+  for (const Unit& u : kUnits)
+    if (fs % u.fs == 0) return std::to_string(fs / u.fs) + " " + u.name;
+  return std::to_string(fs) + " fs";
+}
+
+bool parseTime(std::string_view text, long long* fs) {
+  std::size_t i = 0;
+  unsigned long long whole = 0;
+  std::string fraction;
+  bool digits = false;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    if (whole > (~0ULL) / 10) return false;
+    whole = whole * 10 + static_cast<unsigned>(text[i] - '0');
+    digits = true;
+  }
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) fraction += text[i];
+  }
+  if (!digits && fraction.empty()) return false;
+  while (i < text.size() && text[i] == ' ') ++i;
+  std::string_view unit = text.substr(i);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  if (fraction.size() > 18) return false;  // finer than any unit can be exact
+  __int128 frac = 0, scale = 1;
+  for (char c : fraction) {
+    frac = frac * 10 + (c - '0');
+    scale *= 10;
+  }
+  for (const Unit& u : kUnits) {
+    if (unit != u.name) continue;
+    if ((frac * u.fs) % scale != 0) return false;  // not a whole number of fs
+    __int128 value = static_cast<__int128>(whole) * u.fs + frac * u.fs / scale;
+    if (value > static_cast<__int128>(0x7fffffffffffffffLL)) return false;
+    *fs = static_cast<long long>(value);
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,122 @@
+// Basic values of the kernel interface: strings, errors, bounds records,
+// transient memory and the inline array helpers every generated unit uses.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <new>
+#include <string>
+
+namespace Tova {
+enum Range { To = 1, Downto = -1 };
+// Region kinds.
+enum BlkType { ArchBlk = 1, PackageBlk = 2, BlockBlk = 16 };
+// Signal kinds: port modes, internal signals and constant drivers.
+enum TovaSigType { InSig = 1, OutSig = 2, InoutSig = 4, InternalSig = 32, ConstDriverSig = 64 };
+// Attributes a process announces it reads ('EVENT is 2).
+enum SigAttr { NoAttr = 0, EventAttr = 2, AllAttr = 7 };
+struct DelayS;  // delay record of a driver; null at every site
+}  // namespace Tova
+
+// Base of every kernel declaration. The allocation operators are the
+// generated code's only way to allocate units, processes and descriptors.
+class TovaDeclaration {
+ public:
+  TovaDeclaration() : declName_(nullptr), declOwner_(nullptr) {}
+
+  static void* operator new(std::size_t size) { return ::operator new(size); }
+  static void operator delete(void* p) { ::operator delete(p); }
+  static void* operator new(std::size_t, void* place) { return place; }
+  static void operator delete(void*, void*) {}
+
+ protected:
+  const char* declName_;
+  void* declOwner_;
+};
+
+// The kernel's string: object names and message texts.
+class TovaString {
+ public:
+  TovaString() = default;
+  TovaString(const char* text) : text_(text ? text : "") {}
+  TovaString(const char* text, std::size_t length) : text_(text, length) {}
+  operator const char*() const { return text_.c_str(); }
+  const char* c_str() const { return text_.c_str(); }
+  int length() const { return static_cast<int>(text_.size()); }
+
+ private:
+  std::string text_;
+};
+
+// A hard kernel error; it travels to the snapshot entry.
+class TovaError : public TovaString {
+ public:
+  explicit TovaError(const char* text) : TovaString(text) {}
+};
+
+// Bounds of an array value.
+struct TovaConstraints {
+  int left = 0;
+  int right = 0;
+  int direction = Tova::To;  // 1 ascending, -1 descending
+  int len = 0;               // element count, 0 for a null range
+
+  void setConstraints(int l, int r, int dir);
+  int length() const { return len; }
+  // Offset of index i from the left bound, in elements.
+  int offsetOf(int i) const { return (i - left) * direction; }
+};
+
+// Bounds records owned by the kernel; callers never free them.
+TovaConstraints* MKConstr(int left, int right, int direction);
+// One bounds record per dimension: left, right, direction of each in turn.
+TovaConstraints* MKConstrArr(int dims, std::initializer_list<int> bounds);
+template <class... I>
+TovaConstraints* MKConstrArr(int dims, I... bounds) {
+  return MKConstrArr(dims, {static_cast<int>(bounds)...});
+}
+
+// Scalar value bytes for one call, from a small rotating buffer.
+class TovaSA {
+ public:
+  static const char* charToMem(char v);
+  static const char* intToMem(int v);
+  static const char* int64ToMem(long long v);
+};
+
+// Memory of the kernel: the transient arena and bounds records.
+class TovaMemPool {
+ public:
+  // n bytes (8-aligned) valid until the current activation has returned.
+  static char* getTransientMemory(std::size_t n);
+  // Bounds records that a unit keeps for its whole life.
+  static TovaConstraints* getTovaConstraints(int count);
+  // Called by the kernel between activations; never inside one.
+  static void resetTransient();
+  // Bytes the arena holds from the system (for tests and statistics).
+  static std::size_t transientCapacity();
+};
+
+// One argument word of the kernel's variadic calls (tags, ints, pointers).
+struct TovaArg {
+  std::intptr_t word;
+  TovaArg(char v) : word(v) {}
+  TovaArg(int v) : word(v) {}
+  TovaArg(long long v) : word(static_cast<std::intptr_t>(v)) {}
+  TovaArg(std::nullptr_t) : word(0) {}
+  template <class T>
+  TovaArg(T* p) : word(reinterpret_cast<std::intptr_t>(p)) {}
+  template <class T>
+  T* ptr() const { return reinterpret_cast<T*>(word); }
+  int integer() const { return static_cast<int>(word); }
+};
+
+inline bool TOVAMEMCMP(const char* a, const char* b, int n) {
+  return n <= 0 || std::memcmp(a, b, static_cast<std::size_t>(n)) == 0;
+}
+
+inline void TOVAMEMSETINT64(char* items, long long value, int count) {
+  for (int i = 0; i < count; ++i) std::memcpy(items + 8 * i, &value, 8);
+}

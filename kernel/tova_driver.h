@@ -1,0 +1,62 @@
+// Drivers: the sources a process contributes to the signals it assigns.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tova_signal.h"
+
+struct TovaTransaction;
+
+// The driver of one process for one signal. The process writes the new
+// value into `stage` from byte 0 and commits it with __f25, __f26 or __f24.
+// Each element keeps its own driving value and projected waveform.
+class Tova__s2 {
+ public:
+  static constexpr std::uint32_t kBitDrivenFlag = 0x1;
+
+  Tova__s2(const Tova__s7* process, const Tova__s1* signal, Tova::DelayS* delay);
+  Tova__s2(const Tova__s2&) = delete;
+  Tova__s2& operator=(const Tova__s2&) = delete;
+  ~Tova__s2();
+
+  // Registers the driver as a source of the whole signal or of elements.
+  void __f5();
+  void __f5(int first, int last);
+  void markAsBitDriven() { flags |= kBitDrivenFlag; }
+
+  // Commits the whole staged value after zero delay (internal signal, port).
+  void __f25() { __f24(0, count_, 0); }
+  void __f26() { __f24(0, count_, 0); }
+  // Schedules elements offset..offset+count-1 to the first count staged
+  // elements after delay fs (transport: later transactions are deleted).
+  void __f24(int offset, int count, long long delay);
+  // Makes the transactions of the last __f24 inertial with this reject time.
+  void __f17(long long reject, long long delay);
+
+  const Tova__s7* process() const { return process_; }
+  Tova__s1* signal() const { return signal_; }
+  int elementCount() const { return count_; }
+  // Current driving value of element i.
+  const char* driving(int i) const { return driving_.data() + i * elemSize_; }
+  bool drives(int i) const { return registered_[i] != 0; }
+  // The pending transactions of element i, earliest first.
+  const TovaTransaction* pending(int i) const { return pending_[i]; }
+
+  char* stage;
+  std::uint32_t flags;
+
+ private:
+  friend class TovaScheduler;
+
+  const Tova__s7* process_;
+  Tova__s1* signal_;
+  int count_;
+  int elemSize_;
+  std::vector<char> stageBytes_;
+  std::vector<char> driving_;
+  std::vector<char> registered_;
+  std::vector<TovaTransaction*> pending_;
+  int lastOffset_;  // elements of the last __f24, for __f17
+  int lastCount_;
+};

@@ -1,0 +1,69 @@
+// The kernel object: messages, hard errors, time, waits and the run operation.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tova_region.h"
+
+enum TovaSeverity { SevNote = 0, SevWarning = 1, SevError = 2, SevFailure = 3 };
+
+class TovaKernel {
+ public:
+  using StatementHook = void (*)(int line, const char* path);
+
+  // Takes the command line; a bad one ends the program with status 2 before
+  // anything is elaborated, --help and --version end it with status 0.
+  void getOptions(int argc, char** argv);
+  // Elaborated design in, exit status out.
+  int runTcl(TovaConfigDecl* configuration, Tova__s6* root, const char* rootName, int argc, char** argv);
+
+  // A report; it returns. At or above the stop level it ends the run after
+  // the current activation.
+  void report(const char* text, int length, int severity);
+  void report(const char* text, int severity);
+  // Hard errors: they print on standard error and raise TovaError.
+  [[noreturn]] void error(const char* text, const char*, const char*, const char*);
+  [[noreturn]] void errorStop(bool, const TovaString& text);
+  void fatalError();
+  [[noreturn]] void raise(const std::string& text);
+
+  const long long* getSimCurrentTime() const;
+  void processWait(Tova__s7* process, long long delay);
+  Tova__s7* getCurrentProcess() const;
+
+  // Reports made per severity since the design was initialised.
+  int reportCount(int severity) const { return reportCounts_[severity]; }
+  void resetReports();
+  bool stopRequested() const { return stopRequested_; }
+  void clearStop() { stopRequested_ = false; }
+  void setStopLevel(int severity) { stopLevel_ = severity; }
+
+  // Called before each statement of a design unit; never null.
+  StatementHook statementHook = [](int, const char*) {};
+
+ private:
+  int reportCounts_[4] = {0, 0, 0, 0};
+  int stopLevel_ = SevFailure;
+  bool stopRequested_ = false;
+  std::string lastError_;
+  std::vector<std::string> args_;
+};
+
+class TovaDesign {
+ public:
+  // Clears every elaborated object of a previous design; the first call
+  // of every program.
+  static void initDesign();
+  void addProcess(Tova__s7* process, int);
+  const std::vector<Tova__s7*>& processes() const { return processes_; }
+  // The configuration handed to the run; the design keeps it.
+  void setConfiguration(TovaConfigDecl* configuration) { configuration_ = configuration; }
+
+ private:
+  std::vector<Tova__s7*> processes_;
+  TovaConfigDecl* configuration_ = nullptr;
+};
+
+extern TovaKernel* globalKernel;
+extern TovaDesign* globalDesign;

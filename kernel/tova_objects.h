@@ -1,0 +1,103 @@
+// Objects that hold a VHDL value: constants, variables and generics, and the
+// access and file variables.
+#pragma once
+
+#include "tova_types.h"
+
+// A constant, variable or generic. Generated code reads and writes `value`,
+// `bounds` and `byteSize` directly.
+class Tova__s4 : public TovaDeclaration {
+ public:
+  Tova__s4() : value(nullptr), bounds(nullptr), byteSize(0), type(nullptr), name_(nullptr),
+               capacity_(0), local_(false), ownBounds_{} {}
+  // Scalar or constrained array; init may be null.
+  Tova__s4(const char* name, const TovaType* type, const char* init, bool local);
+  // Object of an unconstrained array type with the given bounds.
+  Tova__s4(const char* name, const TovaType* type, const TovaConstraints* bounds, const char* init, bool local);
+  // Generic forms: the value comes before the type.
+  Tova__s4(const char* name, const char* init, const TovaType* type, bool local);
+  Tova__s4(const char* name, const char* init, const TovaConstraints* bounds, const TovaType* type, bool local);
+  Tova__s4(const Tova__s4&) = delete;
+  Tova__s4& operator=(const Tova__s4&) = delete;
+  virtual ~Tova__s4();
+
+  // New bounds for an array object; the value bytes keep their capacity.
+  void resetConstr(int left, int right, int direction);
+  // Copies byteSize bytes of a new value.
+  void resetValue(const char* bytes);
+  // Sets the given value, or the type's default when bytes is null.
+  void setDefaultValue(const char* bytes);
+  // Same as setDefaultValue.
+  void reset(const char* bytes) { setDefaultValue(bytes); }
+  // Replaces value and bounds together (array generics).
+  void assign(const char* bytes, const TovaConstraints* newBounds);
+
+  const char* name() const { return name_ ? name_ : ""; }
+  bool isLocal() const { return local_; }
+
+  char* value;
+  TovaConstraints* bounds;  // null for scalars
+  int byteSize;
+  const TovaType* type;
+
+ private:
+  void build(const char* name, const TovaType* type, const TovaConstraints* bounds, const char* init, bool local);
+  void reserve(int bytes);
+
+  const char* name_;
+  int capacity_;
+  bool local_;
+  TovaConstraints ownBounds_;
+};
+
+// An access variable. It holds a handle, not a pointer, so that it has the
+// size and alignment that record layouts expect (24 bytes, aligned to 4) and
+// can be copied byte-wise like the records that contain it.
+class alignas(4) TovaAccessVar {
+ public:
+  TovaAccessVar() : handle_(0), reserved_{} {}
+  explicit TovaAccessVar(const TovaType*) : TovaAccessVar() {}
+
+  bool isPointerNull() const { return handle_ == 0; }
+  // The designated object; null for a null access value.
+  Tova__s4* all() const;
+  // Designates obj, which the kernel then owns.
+  void setValue(Tova__s4* obj);
+  // Frees the designated object and makes the variable null.
+  void deallocate();
+  void setValuesDefaultValue() { handle_ = 0; }
+
+ private:
+  std::int32_t handle_;
+  std::int32_t reserved_[5];
+};
+static_assert(sizeof(TovaAccessVar) == 24 && alignof(TovaAccessVar) == 4);
+
+// A file variable: open mode and type, held as plain words for the same reason.
+class alignas(4) TovaFileVar {
+ public:
+  TovaFileVar() : handle_(0), mode_(0), typeHandle_(0), reserved_(0) {}
+  TovaFileVar(const TovaFileType* type, int mode);
+
+  int fileMode() const { return mode_; }  // 1 read, 2 write
+  const TovaType* fileType() const;
+
+ private:
+  std::int32_t handle_;
+  std::int32_t mode_;
+  std::int32_t typeHandle_;
+  std::int32_t reserved_;
+};
+static_assert(alignof(TovaFileVar) == 4);
+
+// Base of generated builders of generic default values.
+class TovaGenValCtor {
+ public:
+  TovaGenValCtor() : value_(nullptr), size_(0) {}
+  virtual ~TovaGenValCtor() = default;
+  virtual const char* getVal() { return value_; }
+
+ protected:
+  const char* value_;
+  int size_;
+};

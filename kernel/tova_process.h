@@ -1,0 +1,102 @@
+// Processes: generated process classes derive from Tova__s7; the kernel
+// builds one per simple concurrent signal assignment.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tova_driver.h"
+#include "tova_objects.h"
+
+class Tova__s7 : public TovaDeclaration {
+ public:
+  Tova__s7(const char* file, const char* label, Tova__s6* owner);
+  virtual ~Tova__s7();
+
+  // Virtual operations in the kernel's slot order.
+  virtual void addVariable(Tova__s4* variable);
+  virtual void disable() {}
+  virtual TovaWaitInfo* getWaitInfo() { return nullptr; }
+  virtual void resolveHierRef() {}
+  virtual void execute() = 0;
+  virtual void reset() {}
+  virtual void setupAccelerate() {}
+  virtual bool isSetup() { return false; }
+  virtual bool isSetupHold() { return false; }
+  virtual bool isHold() { return false; }
+  virtual bool isRecovery() { return false; }
+  virtual bool isRecRem() { return false; }
+  virtual bool isRemoval() { return false; }
+  virtual bool isWidth() { return false; }
+  virtual bool isPeriod() { return false; }
+  virtual bool doTwoSigSensitivityMatch() { return false; }
+  virtual bool doOneSigSensitivityMatch() { return false; }
+  virtual void setTchkProcDelay(long long) {}
+  virtual void setSetupTchkProcDelay(long long) {}
+  virtual void setHoldTchkProcDelay(long long) {}
+
+  const std::string& label() const { return label_; }
+  const std::string& file() const { return file_; }
+  Tova__s6* owner() const { return owner_; }
+  // The process's name in path names: its label, or "_p<line>".
+  std::string pathName() const;
+  const std::vector<Tova__s4*>& variables() const { return variables_; }
+
+  int resumeState;
+
+ private:
+  std::string file_;
+  std::string label_;
+  Tova__s6* owner_;
+  std::vector<Tova__s4*> variables_;
+};
+
+// The process of a simple concurrent signal assignment: it calls the
+// generated assignment function with its region and driver, and keeps the
+// sensitivity given at creation.
+class TovaConcSigAssign : public Tova__s7 {
+ public:
+  using Body = void (*)();  // erased; called through the typed trampoline
+  using Trampoline = void (*)(Body, Tova__s6*, Tova__s2*);
+
+  // Whole target; items are 'w' signal, 'r' signal first last, ended by 'e'.
+  template <class R, class... I>
+  static Tova__s7* createConcSigAssign(const char* label, R* region, int line, const char* path,
+                                       void (*body)(R*, Tova__s2*), Tova__s1* target, I... items) {
+    const TovaArg words[] = {TovaArg(items)...};
+    return create(label, region, line, path, reinterpret_cast<Body>(body), &call<R>, -1, -1, target, words,
+                  static_cast<int>(sizeof...(I)));
+  }
+  // Element target: elements first..last of target.
+  template <class R, class... I>
+  static Tova__s7* createConcSigAssign(const char* label, R* region, int line, const char* path,
+                                       void (*body)(R*, Tova__s2*), int first, int last, Tova__s1* target,
+                                       I... items) {
+    const TovaArg words[] = {TovaArg(items)...};
+    return create(label, region, line, path, reinterpret_cast<Body>(body), &call<R>, first, last, target, words,
+                  static_cast<int>(sizeof...(I)));
+  }
+
+  void execute() override;
+  TovaWaitInfo* getWaitInfo() override { return &wait_; }
+  Tova__s2* driver() const { return driver_; }
+  int line() const { return line_; }
+
+ private:
+  TovaConcSigAssign(const char* label, Tova__s6* region, int line, const char* path, Body body,
+                    Trampoline trampoline);
+  static Tova__s7* create(const char* label, Tova__s6* region, int line, const char* path, Body body,
+                          Trampoline trampoline, int first, int last, Tova__s1* target, const TovaArg* items,
+                          int count);
+  template <class R>
+  static void call(Body body, Tova__s6* region, Tova__s2* driver) {
+    reinterpret_cast<void (*)(R*, Tova__s2*)>(body)(static_cast<R*>(region), driver);
+  }
+
+  Body body_;
+  Trampoline trampoline_;
+  Tova__s2* driver_;
+  TovaWaitInfo wait_;
+  int line_;
+  bool sensitive_;
+};
