@@ -1,0 +1,165 @@
+// Value format, range checks, array helpers and record layout.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tova.h"
+
+namespace {
+
+// The message of the hard error that f raises.
+template <class F>
+std::string errorOf(F f) {
+  testing::internal::CaptureStderr();
+  std::string text = "(none)";
+  try {
+    f();
+  } catch (const TovaError& e) {
+    text = e.c_str();
+  }
+  testing::internal::GetCapturedStderr();
+  return text;
+}
+
+TEST(Constraints, LengthFollowsDirectionAndNullRangesAreEmpty) {
+  struct Case {
+    int left, right, direction, length;
+  } cases[] = {{7, 0, -1, 8}, {0, 7, 1, 8}, {3, 4, -1, 0}, {5, 4, 1, 0}, {0, 0, 1, 1}, {-1, 0, -1, 0}};
+  for (const Case& c : cases) {
+    TovaConstraints b;
+    b.setConstraints(c.left, c.right, c.direction);
+    EXPECT_EQ(b.length(), c.length) << c.left << "," << c.right << "," << c.direction;
+  }
+  // Element 4 of (23 downto 0) is byte 19; (11 downto 0) starts at byte 12.
+  TovaConstraints v;
+  v.setConstraints(23, 0, -1);
+  EXPECT_EQ(v.offsetOf(4), 19);
+  EXPECT_EQ(v.offsetOf(11), 12);
+}
+
+TEST(RangeChecks, IndexOutsideTheBoundsIsAHardError) {
+  EXPECT_EQ(errorOf([] { TovaBaseArrayType::checkRangeOfIndexOp(7, 0, -1, 8); }), "index 8 out of range 7 downto 0");
+  EXPECT_EQ(errorOf([] { TovaBaseArrayType::checkRangeOfIndexOp(7, 0, -1, -1); }), "index -1 out of range 7 downto 0");
+  EXPECT_EQ(errorOf([] { TovaBaseArrayType::checkRangeOfIndexOp(0, 7, 1, 8); }), "index 8 out of range 0 to 7");
+  EXPECT_NO_THROW(TovaBaseArrayType::checkRangeOfIndexOp(7, 0, -1, 0));
+  EXPECT_NO_THROW(TovaBaseArrayType::checkRangeOfIndexOp(0, 7, 1, 7));
+  EXPECT_NO_THROW(TovaBaseArrayType::checkRangeOfIndexOp(0, 7, 0, 99));  // unknown direction: unchecked
+}
+
+TEST(RangeChecks, SliceBoundsAreCheckedLeftFirstAndNullSlicesPass) {
+  EXPECT_NO_THROW(TovaBaseArrayType::checkRangeOfSliceOp(7, 0, -1, 3, 4, -1));  // null slice
+  EXPECT_NO_THROW(TovaBaseArrayType::checkRangeOfSliceOp(7, 0, -1, 5, 2, -1));
+  EXPECT_NO_THROW(TovaBaseArrayType::checkRangeOfSliceOp(7, 0, -1, 2, 5, 1));  // direction not compared
+  // The first bad bound stops the access: 9 is reported, 8 never reached.
+  EXPECT_EQ(errorOf([] { TovaBaseArrayType::checkRangeOfSliceOp(7, 0, -1, 9, 8, -1); }),
+            "index 9 out of range 7 downto 0");
+  EXPECT_EQ(errorOf([] { TovaBaseArrayType::checkRangeOfSliceOp(7, 0, -1, 7, -1, -1); }),
+            "index -1 out of range 7 downto 0");
+}
+
+TEST(ArrayHelpers, CopyCompareAndFill) {
+  char dst[4] = {9, 9, 9, 9};
+  const char src[4] = {1, 2, 3, 4};
+  EXPECT_EQ(TOVAMEMARRAYCPY(dst, 4, src, 4), 4);
+  EXPECT_TRUE(TOVAMEMCMP(dst, src, 4));
+  EXPECT_TRUE(TOVAMEMCMP(dst, "xyz", 0));
+  EXPECT_FALSE(TOVAMEMCMP(dst, "\1\2\3\5", 4));
+  // A length mismatch is a hard error and writes nothing.
+  char guard[6] = {7, 7, 7, 7, 7, 7};
+  EXPECT_EQ(errorOf([&] { TOVAMEMARRAYCPY(guard + 1, 3, src, 4); }), "array lengths 3 and 4 do not match in dimension 1");
+  EXPECT_EQ(guard[1], 7);
+  EXPECT_EQ(errorOf([] { COMPAREDIMSIZE(2, 3, 2); }), "array lengths 2 and 3 do not match in dimension 2");
+  char times[24];
+  TOVAMEMSETINT64(times, -5, 3);
+  long long t[3];
+  std::memcpy(t, times, 24);
+  EXPECT_EQ(t[0], -5);
+  EXPECT_EQ(t[2], -5);
+}
+
+TEST(Scalars, RotatingBuffersHoldOneValuePerCall) {
+  const char* a = TovaSA::intToMem(-7);
+  const char* b = TovaSA::int64ToMem(20000000);
+  const char* c = TovaSA::charToMem(3);
+  int ai;
+  long long bi;
+  std::memcpy(&ai, a, 4);
+  std::memcpy(&bi, b, 8);
+  EXPECT_EQ(ai, -7);
+  EXPECT_EQ(bi, 20000000);
+  EXPECT_EQ(*c, 3);
+}
+
+TEST(Records, FieldsAlignToTheirTypes) {
+  TovaEnumType ulogic("std_ulogic", "", "'U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-'");
+  TovaRecordType small("r", "", 3, "a", TovaStandardPkg::Boolean, "b", &ulogic, "t", TovaStandardPkg::Time);
+  EXPECT_EQ(small.field(2).offset, 8);
+  EXPECT_EQ(small.size(), 16);
+
+  // Eleven fields: seven scalars, then four access values.
+  TovaAccessType times("VitalTimeArrayPT", "", TovaStandardPkg::Time);
+  TovaRecordType timing("VitalTimingDataType", "", 11, "NotFirstFlag", TovaStandardPkg::Boolean, "RefLast",
+                        &ulogic, "RefTime", TovaStandardPkg::Time, "HoldEn", TovaStandardPkg::Boolean, "TestLast",
+                        &ulogic, "TestTime", TovaStandardPkg::Time, "SetupEn", TovaStandardPkg::Boolean,
+                        "TestTimeA", &times, "TestLastA", &times, "HoldEnA", &times, "SetupEnA", &times);
+  const int expected[] = {0, 1, 8, 16, 17, 24, 32, 36, 60, 84, 108};
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(timing.field(i).offset, expected[i]) << timing.field(i).name;
+  EXPECT_EQ(timing.size(), 136);
+  EXPECT_EQ(sizeof(TovaAccessVar), 24u);
+}
+
+TEST(Records, AccessValuesSurviveAByteWiseCopy) {
+  TovaAccessVar a;
+  a.setValue(new Tova__s4("tline", TovaStandardPkg::Integer, TovaSA::intToMem(42), false));
+  TovaAccessVar b;
+  std::memcpy(static_cast<void*>(&b), &a, sizeof a);
+  ASSERT_FALSE(b.isPointerNull());
+  int v;
+  std::memcpy(&v, b.all()->value, 4);
+  EXPECT_EQ(v, 42);
+  b.deallocate();
+  EXPECT_TRUE(b.isPointerNull());
+}
+
+TEST(Objects, ArrayObjectsFollowTheirBoundsAndDefaults) {
+  TovaEnumType ulogic("std_ulogic", "", "'U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-'");
+  TovaArrayType vec("std_ulogic_vector", "", &ulogic, TovaStandardPkg::Natural);
+  Tova__s4 v("result", &vec, MKConstr(3, 0, -1), nullptr, true);
+  EXPECT_EQ(v.byteSize, 4);
+  v.resetConstr(1, 9, 1);
+  EXPECT_EQ(v.byteSize, 9);
+  EXPECT_EQ(v.bounds->left, 1);
+  std::memset(v.value, 3, 9);
+  v.setDefaultValue(nullptr);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(v.value[i], 0);
+  Tova__s4 g("step", TovaSA::intToMem(1), TovaStandardPkg::Integer, false);
+  int x;
+  std::memcpy(&x, g.value, 4);
+  EXPECT_EQ(x, 1);
+  Tova__s4 t("t", TovaStandardPkg::Time, nullptr, true);
+  long long tl;
+  std::memcpy(&tl, t.value, 8);
+  EXPECT_EQ(tl, -TovaStandardPkg::MaxLongLong);  // TIME'LEFT
+}
+
+TEST(Concatenation, BoundsFollowTheLeftOperandOrTheIndexSubtype) {
+  TovaEnumType ulogic("std_ulogic", "", "'U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-'");
+  TovaArrayType vec("std_logic_vector", "", &ulogic, TovaStandardPkg::Natural);
+  const char a[3] = {2, 3, 3};
+  const char b[2] = {4, 4};
+  TovaConstraints ab, bb, out;
+  ab.setConstraints(7, 5, -1);
+  bb.setConstraints(0, 1, 1);
+  char* r = TovaBaseArrayType::conCat(nullptr, &out, &vec, 'a', a, &ab, 'a', b, &bb, 'c', 8, 'e');
+  EXPECT_EQ(out.left, 7);
+  EXPECT_EQ(out.right, 2);
+  EXPECT_EQ(out.direction, -1);
+  EXPECT_EQ(std::vector<char>(r, r + 6), (std::vector<char>{2, 3, 3, 4, 4, 8}));
+  // An element first: the index subtype's left bound and direction.
+  r = TovaBaseArrayType::conCat(nullptr, &out, TovaStandardPkg::String, 'c', 'x', 'a', "yz", &bb, 'e');
+  EXPECT_EQ(out.left, 1);
+  EXPECT_EQ(out.right, 3);
+  EXPECT_EQ(std::string(r, 3), "xyz");
+}
+
+}  // namespace
