@@ -1,0 +1,497 @@
+// IEEE std_logic_1164: the package object, its tables, resolution and the
+// logic operators and conversions.
+#include "std_logic_1164.h"
+
+#include <cstring>
+
+Ieee_std_logic_1164* IeeeStd_logic_1164 = nullptr;
+
+namespace {
+
+// std_ulogic codes.
+constexpr char U = 0, X = 1, L0 = 2, L1 = 3, Z = 4, W = 5, L = 6, H = 7, D = 8;
+// BIT codes.
+constexpr char B0 = 0, B1 = 1;
+
+// Rows are the left operand (for resolution the value so far), columns the
+// right one, both in the order U X 0 1 Z W L H -.
+constexpr char resolutionTable[81] = {
+    U, U,  U,  U,  U,  U,  U,  U,  U,  //
+    U, X,  X,  X,  X,  X,  X,  X,  X,  //
+    U, X,  L0, X,  L0, L0, L0, L0, X,  //
+    U, X,  X,  L1, L1, L1, L1, L1, X,  //
+    U, X,  L0, L1, Z,  W,  L,  H,  X,  //
+    U, X,  L0, L1, W,  W,  W,  W,  X,  //
+    U, X,  L0, L1, L,  W,  L,  W,  X,  //
+    U, X,  L0, L1, H,  W,  W,  H,  X,  //
+    U, X,  X,  X,  X,  X,  X,  X,  X,  //
+};
+constexpr char andTable[81] = {
+    U,  U,  L0, U,  U,  U,  L0, U,  U,   //
+    U,  X,  L0, X,  X,  X,  L0, X,  X,   //
+    L0, L0, L0, L0, L0, L0, L0, L0, L0,  //
+    U,  X,  L0, L1, X,  X,  L0, L1, X,   //
+    U,  X,  L0, X,  X,  X,  L0, X,  X,   //
+    U,  X,  L0, X,  X,  X,  L0, X,  X,   //
+    L0, L0, L0, L0, L0, L0, L0, L0, L0,  //
+    U,  X,  L0, L1, X,  X,  L0, L1, X,   //
+    U,  X,  L0, X,  X,  X,  L0, X,  X,   //
+};
+constexpr char orTable[81] = {
+    U,  U,  U,  L1, U,  U,  U,  L1, U,   //
+    U,  X,  X,  L1, X,  X,  X,  L1, X,   //
+    U,  X,  L0, L1, X,  X,  L0, L1, X,   //
+    L1, L1, L1, L1, L1, L1, L1, L1, L1,  //
+    U,  X,  X,  L1, X,  X,  X,  L1, X,   //
+    U,  X,  X,  L1, X,  X,  X,  L1, X,   //
+    U,  X,  L0, L1, X,  X,  L0, L1, X,   //
+    L1, L1, L1, L1, L1, L1, L1, L1, L1,  //
+    U,  X,  X,  L1, X,  X,  X,  L1, X,   //
+};
+constexpr char xorTable[81] = {
+    U, U, U,  U,  U, U, U,  U,  U,  //
+    U, X, X,  X,  X, X, X,  X,  X,  //
+    U, X, L0, L1, X, X, L0, L1, X,  //
+    U, X, L1, L0, X, X, L1, L0, X,  //
+    U, X, X,  X,  X, X, X,  X,  X,  //
+    U, X, X,  X,  X, X, X,  X,  X,  //
+    U, X, L0, L1, X, X, L0, L1, X,  //
+    U, X, L1, L0, X, X, L1, L0, X,  //
+    U, X, X,  X,  X, X, X,  X,  X,  //
+};
+constexpr char notTable[9] = {U, X, L1, L0, X, X, L1, L0, X};
+constexpr char x01Table[9] = {X, X, L0, L1, X, X, L0, L1, X};
+constexpr char x01zTable[9] = {X, X, L0, L1, Z, X, L0, L1, X};
+constexpr char ux01Table[9] = {U, X, L0, L1, X, X, L0, L1, X};
+
+const char lp0[] = "arguments of overloaded 'and' operator are not of the same length";
+const char lp1[] = "arguments of overloaded 'nand' operator are not of the same length";
+const char lp2[] = "arguments of overloaded 'or' operator are not of the same length";
+const char lp3[] = "arguments of overloaded 'nor' operator are not of the same length";
+const char lp4[] = "arguments of overloaded 'xor' operator are not of the same length";
+const char lp5[] = "arguments of overloaded 'xnor' operator are not of the same length";
+const char lp6[] = "Function To_StdULogic ended without a Return statement";
+const char lp7[] = "Function To_X01 ended without a Return statement";
+const char lp8[] = "Function To_X01Z ended without a Return statement";
+const char lp9[] = "Function To_UX01 ended without a Return statement";
+
+// Builds a default-constructed member again, in its own storage, with its
+// real arguments. If that throws, the member is made default again so that
+// unwinding the package constructor destroys only valid objects.
+template <class T, class... A>
+void rebuild(T& member, A... args) {
+  try {
+    new (&member) T(args...);
+  } catch (...) {
+    new (&member) T();
+    throw;
+  }
+}
+
+void writeTable(Tova__s4& constant, const char* bytes, int size) {
+  TOVAMEMARRAYCPY(constant.value, constant.byteSize, bytes, size);
+}
+
+// Re-sets a result static to this call's bounds, all zero bytes.
+void resetResult(Tova__s4& result, int left, int right, int direction) {
+  result.resetConstr(left, right, direction);
+  std::memset(result.value, 0, static_cast<std::size_t>(result.byteSize));
+}
+
+// Hands a result static back as a fresh transient copy with its bounds.
+char* returnArray(TovaConstraints* out, const Tova__s4& result) {
+  char* copy = TovaMemPool::getTransientMemory(static_cast<std::size_t>(result.byteSize));
+  if (result.byteSize > 0) std::memcpy(copy, result.value, static_cast<std::size_t>(result.byteSize));
+  out->setConstraints(result.bounds->left, result.bounds->right, result.bounds->direction);
+  return copy;
+}
+
+void reportLength(const char* text, int length) { globalKernel->report(text, length, SevFailure); }
+
+using ScalarOp2 = char (Ieee_std_logic_1164::*)(char, char);
+using ScalarOp1 = char (Ieee_std_logic_1164::*)(char);
+
+// A two-operand vector operator element by element, bounded 1 to l'length;
+// operands of unequal lengths give l'length 'U's and a failure report.
+template <std::size_t N>
+char* binaryVector(Ieee_std_logic_1164& pkg, ScalarOp2 op, Tova__s4& result, TovaConstraints* out,
+                   const char* l, const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds,
+                   const char (&message)[N]) {
+  const int n = lBounds->length();
+  resetResult(result, 1, n, Tova::To);
+  if (n != rBounds->length()) {
+    reportLength(message, static_cast<int>(N - 1));
+  } else {
+    for (int i = 1; i <= n; ++i) {
+      TovaBaseArrayType::checkRangeOfIndexOp(1, rBounds->length(), Tova::To, i);
+      result.value[i - 1] = (pkg.*op)(l[i - 1], r[i - 1]);
+    }
+  }
+  return returnArray(out, result);
+}
+
+// op of each element, bounded 1 to s'length.
+char* mapAscending(Ieee_std_logic_1164& pkg, ScalarOp1 op, Tova__s4& result, TovaConstraints* out,
+                   const char* s, const TovaConstraints* sBounds) {
+  const int n = sBounds->length();
+  resetResult(result, 1, n, Tova::To);
+  for (int i = 0; i < n; ++i) result.value[i] = (pkg.*op)(s[i]);
+  return returnArray(out, result);
+}
+
+// A BIT element as std_ulogic; anything but 0 and 1 stays 'U'.
+char bitToLogic(char b) { return b == B0 ? L0 : b == B1 ? L1 : U; }
+
+char* bitsAscending(Tova__s4& result, TovaConstraints* out, const char* b, const TovaConstraints* bBounds) {
+  const int n = bBounds->length();
+  resetResult(result, 1, n, Tova::To);
+  for (int i = 0; i < n; ++i) result.value[i] = bitToLogic(b[i]);
+  return returnArray(out, result);
+}
+
+// op of each element, bounded s'length - 1 downto 0: the operand is viewed
+// with those bounds too, and every index of the view is tested.
+template <class Op>
+char* mapDescending(Tova__s4& result, TovaConstraints* out, const char* s, const TovaConstraints* sBounds, Op op) {
+  const int n = sBounds->length();
+  resetResult(result, n - 1, 0, Tova::Downto);
+  for (int i = n - 1; i >= 0; --i) {
+    TovaBaseArrayType::checkRangeOfIndexOp(n - 1, 0, Tova::Downto, i);
+    result.value[(n - 1) - i] = op(s[(n - 1) - i]);
+  }
+  return returnArray(out, result);
+}
+
+bool isMeta(char s) { return s == U || s == X || s == Z || s == W || s == D; }
+
+char anyMeta(const char* s, const TovaConstraints* sBounds) {
+  for (int i = 0; i < sBounds->length(); ++i)
+    if (isMeta(s[i])) return true;
+  return false;
+}
+
+}  // namespace
+
+Ieee_std_logic_1164::Ieee_std_logic_1164(const TovaString& instanceName)
+    : Tova__s6(false, instanceName.c_str(), "std_logic_1164", nullptr, nullptr, Tova::PackageBlk, 139),
+      unmodelled{} {
+  TovaEnumType* const sul = TovaStdLogic::Std_ulogic;
+  rebuild(std_ulogic, "std_ulogic", "", "'U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-'");
+  rebuild(std_ulogic_vector, "std_ulogic_vector", "", sul, TovaStandardPkg::Natural);
+  rebuild(std_logic, "std_logic", "", 0, 8, 1, sul, &std_ulogic_vector,
+          static_cast<TovaResolveFn>(&Ieee_std_logic_1164::Gx), static_cast<Tova__s6*>(this));
+  rebuild(std_logic_vector, "std_logic_vector", "", &std_logic, TovaStandardPkg::Natural);
+  rebuild(X01, "X01", "", 1, 3, 1, sul);
+  rebuild(X01Z, "X01Z", "", 1, 4, 1, sul);
+  rebuild(UX01, "UX01", "", 0, 3, 1, sul);
+  rebuild(UX01Z, "UX01Z", "", 0, 4, 1, sul);
+  rebuild(stdlogic_1dBase, "stdlogic_1dBase", "", sul, sul);
+  rebuild(stdlogic_1d, "stdlogic_1d", "", &stdlogic_1dBase, 0, 8, 1);
+  rebuild(stdlogic_tableBase, "stdlogic_tableBase", "", sul, 2, false, sul, sul);
+  rebuild(stdlogic_table, "stdlogic_table", "", true, &stdlogic_tableBase, 0, 8, 1, 0, 8, 1);
+  rebuild(stdlogic_tableSub1, "stdlogic_tableSub1", "", sul, sul);
+
+  rebuild(resolution_table, "resolution_table", &stdlogic_table, nullptr, false);
+  writeTable(resolution_table, resolutionTable, 81);
+  rebuild(and_table, "and_table", &stdlogic_table, nullptr, false);
+  writeTable(and_table, andTable, 81);
+  rebuild(or_table, "or_table", &stdlogic_table, nullptr, false);
+  writeTable(or_table, orTable, 81);
+  rebuild(xor_table, "xor_table", &stdlogic_table, nullptr, false);
+  writeTable(xor_table, xorTable, 81);
+  rebuild(not_table, "not_table", &stdlogic_1d, nullptr, false);
+  writeTable(not_table, notTable, 9);
+
+  rebuild(logic_x01_tableBase, "logic_x01_tableBase", "", &X01, sul);
+  rebuild(logic_x01_table, "logic_x01_table", "", &logic_x01_tableBase, 0, 8, 1);
+  rebuild(logic_x01z_tableBase, "logic_x01z_tableBase", "", &X01Z, sul);
+  rebuild(logic_x01z_table, "logic_x01z_table", "", &logic_x01z_tableBase, 0, 8, 1);
+  rebuild(logic_ux01_tableBase, "logic_ux01_tableBase", "", &UX01, sul);
+  rebuild(logic_ux01_table, "logic_ux01_table", "", &logic_ux01_tableBase, 0, 8, 1);
+
+  rebuild(cvt_to_x01, "cvt_to_x01", &logic_x01_table, nullptr, false);
+  writeTable(cvt_to_x01, x01Table, 9);
+  rebuild(cvt_to_x01z, "cvt_to_x01z", &logic_x01z_table, nullptr, false);
+  writeTable(cvt_to_x01z, x01zTable, 9);
+  rebuild(cvt_to_ux01, "cvt_to_ux01", &logic_ux01_table, nullptr, false);
+  writeTable(cvt_to_ux01, ux01Table, 9);
+}
+
+Ieee_std_logic_1164::~Ieee_std_logic_1164() = default;
+
+// ---- resolution
+
+int Ieee_std_logic_1164::Gx(const char* s, const TovaConstraints* sBounds) {
+  static Tova__s4 V2m("result", TovaStdLogic::Std_ulogic, nullptr, true);
+  V2m.value[0] = Z;
+  const int n = sBounds->length();
+  // A single driver passes unchanged: folding '-' with 'Z' would give 'X'.
+  if (n == 1) return s[0];
+  for (int i = 0; i < n; ++i) V2m.value[0] = resolution_table.value[V2m.value[0] * 9 + s[i]];
+  return V2m.value[0];
+}
+
+// ---- scalar logic operators
+
+char Ieee_std_logic_1164::G10(char l, char r) { return and_table.value[l * 9 + r]; }
+char Ieee_std_logic_1164::G18(char l, char r) { return G1M(G10(l, r)); }
+char Ieee_std_logic_1164::G1g(char l, char r) { return or_table.value[l * 9 + r]; }
+char Ieee_std_logic_1164::G1q(char l, char r) { return G1M(G1g(l, r)); }
+char Ieee_std_logic_1164::G1y(char l, char r) { return xor_table.value[l * 9 + r]; }
+char Ieee_std_logic_1164::G1G(char l, char r) { return G1M(G1y(l, r)); }
+char Ieee_std_logic_1164::G1M(char l) { return not_table.value[static_cast<int>(l)]; }
+
+// ---- vector logic operators
+
+char* Ieee_std_logic_1164::G1W(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                               const TovaConstraints* rBounds) {
+  static Tova__s4 Va6("result", &std_logic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
+  return binaryVector(*this, &Ieee_std_logic_1164::G10, Va6, out, l, lBounds, r, rBounds, lp0);
+}
+
+char* Ieee_std_logic_1164::G24(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                               const TovaConstraints* rBounds) {
+  static Tova__s4 Vb0("result", &std_ulogic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
+  return binaryVector(*this, &Ieee_std_logic_1164::G10, Vb0, out, l, lBounds, r, rBounds, lp0);
+}
+
+char* Ieee_std_logic_1164::G2c(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                               const TovaConstraints* rBounds) {
+  static Tova__s4 VbU("result", &std_logic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
+  return binaryVector(*this, &Ieee_std_logic_1164::G18, VbU, out, l, lBounds, r, rBounds, lp1);
+}
+
+char* Ieee_std_logic_1164::G2k(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                               const TovaConstraints* rBounds) {
+  static Tova__s4 VcP("result", &std_ulogic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
+  return binaryVector(*this, &Ieee_std_logic_1164::G18, VcP, out, l, lBounds, r, rBounds, lp1);
+}
+
+char* Ieee_std_logic_1164::G2u(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                               const TovaConstraints* rBounds) {
+  static Tova__s4 VdJ("result", &std_logic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
+  return binaryVector(*this, &Ieee_std_logic_1164::G1g, VdJ, out, l, lBounds, r, rBounds, lp2);
+}
+
+char* Ieee_std_logic_1164::G2C(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                               const TovaConstraints* rBounds) {
+  static Tova__s4 VeD("result", &std_ulogic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
+  return binaryVector(*this, &Ieee_std_logic_1164::G1g, VeD, out, l, lBounds, r, rBounds, lp2);
+}
+
+char* Ieee_std_logic_1164::G2K(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                               const TovaConstraints* rBounds) {
+  static Tova__s4 Vfx("result", &std_logic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
+  return binaryVector(*this, &Ieee_std_logic_1164::G1q, Vfx, out, l, lBounds, r, rBounds, lp3);
+}
+
+char* Ieee_std_logic_1164::G2T(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                               const TovaConstraints* rBounds) {
+  static Tova__s4 Vgs("result", &std_ulogic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
+  return binaryVector(*this, &Ieee_std_logic_1164::G1q, Vgs, out, l, lBounds, r, rBounds, lp3);
+}
+
+char* Ieee_std_logic_1164::G31(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                               const TovaConstraints* rBounds) {
+  static Tova__s4 Vhm("result", &std_logic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
+  return binaryVector(*this, &Ieee_std_logic_1164::G1y, Vhm, out, l, lBounds, r, rBounds, lp4);
+}
+
+char* Ieee_std_logic_1164::G39(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                               const TovaConstraints* rBounds) {
+  static Tova__s4 Vif("result", &std_ulogic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
+  return binaryVector(*this, &Ieee_std_logic_1164::G1y, Vif, out, l, lBounds, r, rBounds, lp4);
+}
+
+char* Ieee_std_logic_1164::G3h(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                               const TovaConstraints* rBounds) {
+  static Tova__s4 Vj9("result", &std_logic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
+  return binaryVector(*this, &Ieee_std_logic_1164::G1G, Vj9, out, l, lBounds, r, rBounds, lp5);
+}
+
+char* Ieee_std_logic_1164::G3r(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                               const TovaConstraints* rBounds) {
+  static Tova__s4 Vk4("result", &std_ulogic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
+  return binaryVector(*this, &Ieee_std_logic_1164::G1G, Vk4, out, l, lBounds, r, rBounds, lp5);
+}
+
+char* Ieee_std_logic_1164::G3x(TovaConstraints* out, const char* l, const TovaConstraints* lBounds) {
+  static Tova__s4 VkQ("result", &std_logic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
+  return mapAscending(*this, &Ieee_std_logic_1164::G1M, VkQ, out, l, lBounds);
+}
+
+char* Ieee_std_logic_1164::G3D(TovaConstraints* out, const char* l, const TovaConstraints* lBounds) {
+  static Tova__s4 Vmp("result", &std_ulogic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
+  return mapAscending(*this, &Ieee_std_logic_1164::G1M, Vmp, out, l, lBounds);
+}
+
+// ---- conversions between the logic types, BIT and BIT_VECTOR
+
+char Ieee_std_logic_1164::G3M(char s, char xmap) {
+  switch (s) {
+    case L0:
+    case L:
+      return B0;
+    case L1:
+    case H:
+      return B1;
+    default:
+      return xmap;
+  }
+}
+
+char* Ieee_std_logic_1164::G3V(TovaConstraints* out, const char* s, const TovaConstraints* sBounds, char xmap) {
+  static Tova__s4 VpE("result", TovaStandardPkg::Bit_vector, MKConstr(sBounds->length() - 1, 0, -1), nullptr, true);
+  return mapDescending(VpE, out, s, sBounds, [this, xmap](char e) { return G3M(e, xmap); });
+}
+
+char* Ieee_std_logic_1164::G43(TovaConstraints* out, const char* s, const TovaConstraints* sBounds, char xmap) {
+  static Tova__s4 Vqv("result", TovaStandardPkg::Bit_vector, MKConstr(sBounds->length() - 1, 0, -1), nullptr, true);
+  return mapDescending(Vqv, out, s, sBounds, [this, xmap](char e) { return G3M(e, xmap); });
+}
+
+char Ieee_std_logic_1164::G49(char b) {
+  switch (b) {
+    case B0:
+      return L0;
+    case B1:
+      return L1;
+  }
+  globalKernel->error(lp6, "", "", "");
+}
+
+char* Ieee_std_logic_1164::G4g(TovaConstraints* out, const char* b, const TovaConstraints* bBounds) {
+  static Tova__s4 VrA("result", &std_logic_vector, MKConstr(bBounds->length() - 1, 0, -1), nullptr, true);
+  return mapDescending(VrA, out, b, bBounds, bitToLogic);
+}
+
+char* Ieee_std_logic_1164::G4n(TovaConstraints* out, const char* s, const TovaConstraints* sBounds) {
+  static Tova__s4 Vsi("result", &std_logic_vector, MKConstr(sBounds->length() - 1, 0, -1), nullptr, true);
+  return mapDescending(Vsi, out, s, sBounds, [](char e) { return e; });
+}
+
+char* Ieee_std_logic_1164::G4u(TovaConstraints* out, const char* b, const TovaConstraints* bBounds) {
+  static Tova__s4 VsV("result", &std_ulogic_vector, MKConstr(bBounds->length() - 1, 0, -1), nullptr, true);
+  return mapDescending(VsV, out, b, bBounds, bitToLogic);
+}
+
+char* Ieee_std_logic_1164::G4A(TovaConstraints* out, const char* s, const TovaConstraints* sBounds) {
+  static Tova__s4 VtE("result", &std_ulogic_vector, MKConstr(sBounds->length() - 1, 0, -1), nullptr, true);
+  return mapDescending(VtE, out, s, sBounds, [](char e) { return e; });
+}
+
+// ---- To_X01
+
+char* Ieee_std_logic_1164::G4G(TovaConstraints* out, const char* s, const TovaConstraints* sBounds) {
+  static Tova__s4 Vub("result", &std_logic_vector, MKConstr(1, sBounds->length(), 1), nullptr, true);
+  return mapAscending(*this, &Ieee_std_logic_1164::G4T, Vub, out, s, sBounds);
+}
+
+char* Ieee_std_logic_1164::G4M(TovaConstraints* out, const char* s, const TovaConstraints* sBounds) {
+  static Tova__s4 VuK("result", &std_ulogic_vector, MKConstr(1, sBounds->length(), 1), nullptr, true);
+  return mapAscending(*this, &Ieee_std_logic_1164::G4T, VuK, out, s, sBounds);
+}
+
+char Ieee_std_logic_1164::G4T(char s) { return cvt_to_x01.value[static_cast<int>(s)]; }
+
+char* Ieee_std_logic_1164::G4Z(TovaConstraints* out, const char* b, const TovaConstraints* bBounds) {
+  static Tova__s4 Vvu("result", &std_logic_vector, MKConstr(1, bBounds->length(), 1), nullptr, true);
+  return bitsAscending(Vvu, out, b, bBounds);
+}
+
+char* Ieee_std_logic_1164::G55(TovaConstraints* out, const char* b, const TovaConstraints* bBounds) {
+  static Tova__s4 Vw8("result", &std_ulogic_vector, MKConstr(1, bBounds->length(), 1), nullptr, true);
+  return bitsAscending(Vw8, out, b, bBounds);
+}
+
+char Ieee_std_logic_1164::G5b(char b) {
+  switch (b) {
+    case B0:
+      return L0;
+    case B1:
+      return L1;
+  }
+  globalKernel->error(lp7, "", "", "");
+}
+
+// ---- To_X01Z
+
+char* Ieee_std_logic_1164::G5h(TovaConstraints* out, const char* s, const TovaConstraints* sBounds) {
+  static Tova__s4 Vx3("result", &std_logic_vector, MKConstr(1, sBounds->length(), 1), nullptr, true);
+  return mapAscending(*this, &Ieee_std_logic_1164::G5v, Vx3, out, s, sBounds);
+}
+
+char* Ieee_std_logic_1164::G5p(TovaConstraints* out, const char* s, const TovaConstraints* sBounds) {
+  static Tova__s4 VxC("result", &std_ulogic_vector, MKConstr(1, sBounds->length(), 1), nullptr, true);
+  return mapAscending(*this, &Ieee_std_logic_1164::G5v, VxC, out, s, sBounds);
+}
+
+char Ieee_std_logic_1164::G5v(char s) { return cvt_to_x01z.value[static_cast<int>(s)]; }
+
+char* Ieee_std_logic_1164::G5B(TovaConstraints* out, const char* b, const TovaConstraints* bBounds) {
+  static Tova__s4 Vyk("result", &std_logic_vector, MKConstr(1, bBounds->length(), 1), nullptr, true);
+  return bitsAscending(Vyk, out, b, bBounds);
+}
+
+char* Ieee_std_logic_1164::G5H(TovaConstraints* out, const char* b, const TovaConstraints* bBounds) {
+  static Tova__s4 Vz0("result", &std_ulogic_vector, MKConstr(1, bBounds->length(), 1), nullptr, true);
+  return bitsAscending(Vz0, out, b, bBounds);
+}
+
+char Ieee_std_logic_1164::G5N(char b) {
+  switch (b) {
+    case B0:
+      return L0;
+    case B1:
+      return L1;
+  }
+  globalKernel->error(lp8, "", "", "");
+}
+
+// ---- To_UX01
+
+char* Ieee_std_logic_1164::G5U(TovaConstraints* out, const char* s, const TovaConstraints* sBounds) {
+  static Tova__s4 VzV("result", &std_logic_vector, MKConstr(1, sBounds->length(), 1), nullptr, true);
+  return mapAscending(*this, &Ieee_std_logic_1164::G66, VzV, out, s, sBounds);
+}
+
+char* Ieee_std_logic_1164::G60(TovaConstraints* out, const char* s, const TovaConstraints* sBounds) {
+  static Tova__s4 VAu("result", &std_ulogic_vector, MKConstr(1, sBounds->length(), 1), nullptr, true);
+  return mapAscending(*this, &Ieee_std_logic_1164::G66, VAu, out, s, sBounds);
+}
+
+char Ieee_std_logic_1164::G66(char s) { return cvt_to_ux01.value[static_cast<int>(s)]; }
+
+char* Ieee_std_logic_1164::G6c(TovaConstraints* out, const char* b, const TovaConstraints* bBounds) {
+  static Tova__s4 VBc("result", &std_logic_vector, MKConstr(1, bBounds->length(), 1), nullptr, true);
+  return bitsAscending(VBc, out, b, bBounds);
+}
+
+char* Ieee_std_logic_1164::G6i(TovaConstraints* out, const char* b, const TovaConstraints* bBounds) {
+  static Tova__s4 VBS("result", &std_ulogic_vector, MKConstr(1, bBounds->length(), 1), nullptr, true);
+  return bitsAscending(VBS, out, b, bBounds);
+}
+
+char Ieee_std_logic_1164::G6q(char b) {
+  switch (b) {
+    case B0:
+      return L0;
+    case B1:
+      return L1;
+  }
+  globalKernel->error(lp9, "", "", "");
+}
+
+// ---- edges and metavalue tests
+
+char Ieee_std_logic_1164::G6w(Tova__s1* s, int, int offset) {
+  return s->__f2() && G4T(s->value[offset]) == L1 && G4T(s->__f3()[offset]) == L0;
+}
+
+char Ieee_std_logic_1164::G6C(Tova__s1* s, int, int offset) {
+  return s->__f2() && G4T(s->value[offset]) == L0 && G4T(s->__f3()[offset]) == L1;
+}
+
+char Ieee_std_logic_1164::G6I(const char* s, const TovaConstraints* sBounds) { return anyMeta(s, sBounds); }
+char Ieee_std_logic_1164::G6P(const char* s, const TovaConstraints* sBounds) { return anyMeta(s, sBounds); }
+char Ieee_std_logic_1164::G6V(char s) { return isMeta(s); }
