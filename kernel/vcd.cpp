@@ -89,7 +89,7 @@ void TovaVcdWriter::declareSignal(const Tova__s1* s) {
   const TovaNet* net = s->net();
   if (!net || net->vcdIndex < 0) return;
   std::size_t netIndex = static_cast<std::size_t>(net->vcdIndex);
-  Var v{net, s->rootOffset(), s->elementCount(), "", "", true};
+  Var v{net, s->rootOffset(), s->elementCount(), "", "", true, s->bounds == nullptr};
   for (int i : netVars_[netIndex]) {
     if (vars_[i].offset == v.offset && vars_[i].count == v.count) {
       v.id = vars_[i].id;
@@ -115,7 +115,7 @@ std::string TovaVcdWriter::valueText(const Var& v) const {
   if (isCharacterEnum(et)) {
     std::string bits;
     for (int i = 0; i < v.count; ++i) bits += elementText(et, base + i * v.net->elemSize, v.net->elemSize);
-    return v.count == 1 && !s->bounds ? bits : "b" + bits + " ";
+    return v.scalar ? bits : "b" + bits + " ";
   }
   // Other scalars: the binary form of the value (first element).
   long long x = 0;

@@ -31,7 +31,8 @@ class TovaVcdWriter {
     int count;
     std::string id;
     std::string last;
-    bool owner;  // first variable with this id writes it
+    bool owner;   // first variable with this id writes it
+    bool scalar;  // a scalar signal, written without the b prefix
   };
 
   void declareRegion(const Tova__s6* region);

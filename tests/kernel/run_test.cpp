@@ -1,0 +1,93 @@
+// The run of the test design: waveform, listing and the command line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "test_design.h"
+
+namespace {
+
+struct RunResult {
+  int status;
+  std::string out, err;
+};
+
+RunResult runWith(std::vector<std::string> args) {
+  TovaConfigDecl* configuration = nullptr;
+  TestDesignRoot* root = buildTestDesign(&configuration);
+  args.insert(args.begin(), "test_design");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  int status = globalKernel->runTcl(configuration, root, "_top", static_cast<int>(args.size()), argv.data());
+  std::string out = testing::internal::GetCapturedStdout();
+  return RunResult{status, out, testing::internal::GetCapturedStderr()};
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(TestDesign, WaveformEqualsTheGoldenFile) {
+  std::string path = testing::TempDir() + "test_design.vcd";
+  RunResult r = runWith({"--stop-time=200ns", "--vcd=" + path});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(readFile(path), readFile(std::string(TOVA_SOURCE_DIR) + "/tests/kernel/golden/test_design.vcd"));
+  // The same command line gives the same bytes.
+  runWith({"--stop-time=200ns", "--vcd=" + path});
+  EXPECT_EQ(readFile(path), readFile(std::string(TOVA_SOURCE_DIR) + "/tests/kernel/golden/test_design.vcd"));
+  std::remove(path.c_str());
+}
+
+TEST(TestDesign, ListingNamesEveryRegionSignalAndProcess) {
+  RunResult r = runWith({"--list"});
+  EXPECT_EQ(r.status, 0);
+  for (const char* expected :
+       {"region :top: top(tb)", "signal clk: std_logic", "signal bus_s: std_logic_vector(3 downto 0)",
+        "signal ctrl: std_logic_vector(1 downto 0)", "signal shared: std_logic", "constant driver constDriverFor_load",
+        "region :top:u: counter(rtl)", "generic step: INTEGER", "port in clk: std_logic  => :top:clk",
+        "port in en: std_logic  => :top:ctrl(1)", "port out q: std_logic_vector(3 downto 0)  => :top:bus_s",
+        "port out ovf: std_logic\n", "signal cnt: std_logic_vector(3 downto 0)", "1 :top:_p30", "2 :top:_p31",
+        "3 :top:p1", "4 :top:p2", "5 :top:u:_p10", "6 :top:u:_p18", "7 :top:u:_p19"})
+    EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
+}
+
+TEST(TestDesign, StatsAndAStopTimeBeforeAnyEvent) {
+  RunResult r = runWith({"--stop-time=10 ns", "--stats"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("simulated time: 10 ns\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("process activations: 7\n"), std::string::npos) << r.err;
+}
+
+TEST(CommandLine, BadArgumentsExitTwoWithOneLineOnStandardError) {
+  for (const char* bad : {"--stop-time=abc", "--stop-time=-1ns", "--stop-time=5 parsecs", "--frobnicate",
+                          "--stop-time", "--vcd=", "--assert-level=loud", "--stats=yes", "--stop-time=1.5fs"}) {
+    RunResult r = runWith({bad});
+    EXPECT_EQ(r.status, 2) << bad;
+    EXPECT_EQ(r.out, "") << bad;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << bad << ": " << r.err;
+    EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
+  }
+}
+
+TEST(CommandLine, HelpListsEveryOptionAndTimesParse) {
+  RunResult r = runWith({"--help"});
+  EXPECT_EQ(r.status, 0);
+  for (const char* option : {"--stop-time=", "--vcd=", "--assert-level=", "--stats", "--list", "--help", "--version"})
+    EXPECT_NE(r.out.find(option), std::string::npos) << option;
+  RunResult v = runWith({"--version"});
+  EXPECT_EQ(v.status, 0);
+  EXPECT_NE(v.out.find("tovaengine"), std::string::npos);
+  for (const char* t : {"--stop-time=0.0025 us", "--stop-time=300ns", "--stop-time=0sec", "--stop-time=1.5 ps"})
+    EXPECT_EQ(runWith({t, "--assert-level=none"}).status, 0) << t;
+}
+
+}  // namespace
