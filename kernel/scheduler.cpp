@@ -132,9 +132,11 @@ void TovaScheduler::wake(Tova__s7* process, long long delay) {
   schedule(t);
 }
 
-long long TovaScheduler::nextTime() {
+bool TovaScheduler::nextTime(long long* time) {
   while (!heap_.empty() && heap_.front()->dead) freeTransaction(popHeap());
-  return heap_.empty() ? LLONG_MAX : heap_.front()->time;
+  if (heap_.empty()) return false;
+  *time = heap_.front()->time;
+  return true;
 }
 
 bool TovaScheduler::pending() const {
@@ -295,9 +297,10 @@ void TovaScheduler::runUntil(long long stopTime, TovaVcdWriter* vcd) {
     if (!deltaNext_.empty()) {
       if (++delta_ > kDeltaLimit) deltaLimitExceeded();
     } else {
-      long long t = nextTime();
+      long long t = 0;
+      bool more = nextTime(&t);
       flushTime(vcd);
-      if (t == LLONG_MAX) return;
+      if (!more) return;
       if (t > stopTime) {
         now_ = stopTime;
         return;

@@ -100,7 +100,8 @@ class TovaScheduler {
   void freeTransaction(TovaTransaction* t);
   void pushHeap(TovaTransaction* t);
   TovaTransaction* popHeap();
-  long long nextTime();
+  // The earliest pending time; false when nothing is pending.
+  bool nextTime(long long* time);
   void applyTransaction(TovaTransaction* t);
   void updateSignals();
   void updateElement(TovaNet* net, int e);

@@ -1,0 +1,281 @@
+// Driver semantics and the simulation cycle, on small designs built in the
+// tests.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "scheduler.h"
+#include "test_design.h"
+
+namespace {
+
+constexpr char U = 0, L0 = 2, L1 = 3, Z = 4, L = 6, H = 7;
+constexpr long long ns = 1000000;
+
+// A process whose body is given by the test.
+class Probe : public Tova__s7 {
+ public:
+  Probe(Tova__s6* owner, std::function<void(Probe&)> body)
+      : Tova__s7("probe.vhd", ":1 probe", owner), wait(this), body_(std::move(body)) {}
+  void execute() override { body_(*this); }
+  TovaWaitInfo wait;
+  int runs = 0;
+
+ private:
+  std::function<void(Probe&)> body_;
+};
+
+// A root and one top region to put signals and processes in.
+struct Mini {
+  Mini() {
+    if (!TestLogic) tovaConstructPackage<Test_logic, TestLogic>("Test_logic");
+    TovaDesign::initDesign();
+    root = new Tova__s6(false, "_top", "_top", nullptr, nullptr, Tova::ArchBlk, 0);
+    top = new Tova__s6(false, "mini", "mini", "a", "mini.vhd:1", Tova::ArchBlk, 0);
+    root->addChild(top);
+  }
+  Tova__s1* signal(const char* name, const TovaType* type, const char* init = nullptr) {
+    auto* s = new Tova__s1(nullptr);
+    s->initialize(name, type, top, Tova::InternalSig, init);
+    return s;
+  }
+  Tova__s1* vector(const char* name, int length) {
+    auto* s = new Tova__s1(nullptr);
+    s->initialize(name, &TestLogic->std_logic_vector, MKConstr(length - 1, 0, -1), top, Tova::InternalSig, nullptr,
+                  true);
+    return s;
+  }
+  Probe* process(std::function<void(Probe&)> body) {
+    auto* p = new Probe(top, std::move(body));
+    globalDesign->addProcess(p, 255);
+    return p;
+  }
+  int run(const char* stop = "--stop-time=1us", const char* extra = nullptr) {
+    char a0[] = "mini";
+    std::string a1 = stop, a2 = extra ? extra : "";
+    char* argv[] = {a0, a1.data(), a2.data(), nullptr};
+    return globalKernel->runTcl(nullptr, root, "_top", extra ? 3 : 2, argv);
+  }
+  Tova__s6* root;
+  Tova__s6* top;
+};
+
+// The pending transactions of driver element e as (time, value) pairs.
+std::vector<std::pair<long long, int>> pending(const Tova__s2* d, int e) {
+  std::vector<std::pair<long long, int>> list;
+  for (const TovaTransaction* t = d->pending(e); t; t = t->next) list.emplace_back(t->time, static_cast<int>(t->value));
+  return list;
+}
+
+void assign(Tova__s2* d, char v, long long delay, bool inertial) {
+  d->stage[0] = v;
+  d->__f24(0, 1, delay);
+  if (inertial) d->__f17(delay, delay);
+}
+
+TEST(Drivers, ProjectedWaveforms) {
+  using List = std::vector<std::pair<long long, int>>;
+  struct Step {
+    char value;
+    long long delay;
+    bool inertial;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    List expected;
+  } cases[] = {
+      {"transport deletes later transactions", {{L1, 5 * ns, false}, {L0, 3 * ns, false}}, {{3 * ns, L0}}},
+      {"transport keeps earlier ones", {{L1, 3 * ns, false}, {L0, 5 * ns, false}}, {{3 * ns, L1}, {5 * ns, L0}}},
+      {"a zero-delay assignment replaces a pending one", {{L1, 5 * ns, false}, {L0, 0, false}}, {{0, L0}}},
+      {"inertial rejects what lies in its window", {{L1, 0, false}, {L0, 5 * ns, true}}, {{5 * ns, L0}}},
+      {"inertial keeps the run of equal values before it",
+       {{L0, 2 * ns, false}, {L1, 3 * ns, false}, {L0, 4 * ns, false}, {L1, 5 * ns, false}, {L1, 6 * ns, true}},
+       {{5 * ns, L1}, {6 * ns, L1}}},
+      {"inertial drops a different value before the run",
+       {{L0, 1 * ns, false}, {L1, 8 * ns, false}, {L1, 10 * ns, true}},
+       {{8 * ns, L1}, {10 * ns, L1}}},
+      {"inertial with a short reject time", {{L1, 2 * ns, false}}, {{2 * ns, L1}}},
+  };
+  for (const Case& c : cases) {
+    Mini m;
+    Tova__s1* s = m.signal("s", TovaStdLogic::Std_ulogic);
+    Probe* p = m.process([](Probe&) {});
+    auto* d = new Tova__s2(p, s, nullptr);
+    d->__f5();
+    for (const Step& st : c.steps) assign(d, st.value, st.delay, st.inertial);
+    EXPECT_EQ(pending(d, 0), c.expected) << c.what;
+  }
+  // A reject time shorter than the delay: only the window before the new one.
+  Mini m;
+  Tova__s1* s = m.signal("s", TovaStdLogic::Std_ulogic);
+  auto* d = new Tova__s2(m.process([](Probe&) {}), s, nullptr);
+  d->__f5();
+  assign(d, L0, 2 * ns, false);
+  assign(d, L1, 7 * ns, false);
+  d->stage[0] = L0;
+  d->__f24(0, 1, 10 * ns);
+  d->__f17(4 * ns, 10 * ns);
+  EXPECT_EQ(pending(d, 0), (List{{2 * ns, L0}, {10 * ns, L0}}));
+}
+
+TEST(Drivers, ElementsOfOneDriverAreIndependent) {
+  Mini m;
+  Tova__s1* v = m.vector("v", 2);
+  auto* d = new Tova__s2(m.process([](Probe&) {}), v, nullptr);
+  d->__f5();
+  d->stage[0] = L1;
+  d->__f24(0, 1, 5 * ns);
+  d->stage[0] = L0;
+  d->__f24(1, 1, 2 * ns);
+  d->__f17(2 * ns, 2 * ns);
+  d->stage[0] = L1;
+  d->stage[1] = H;
+  d->__f24(0, 2, 9 * ns);
+  using List = std::vector<std::pair<long long, int>>;
+  EXPECT_EQ(pending(d, 0), (List{{5 * ns, L1}, {9 * ns, L1}}));
+  EXPECT_EQ(pending(d, 1), (List{{2 * ns, L0}, {9 * ns, H}}));
+}
+
+TEST(Drivers, NegativeDelaysAndUnregisteredElementsAreErrors) {
+  Mini m;
+  Tova__s1* v = m.vector("v", 2);
+  Probe* p = m.process([](Probe&) {});
+  auto* d = new Tova__s2(p, v, nullptr);
+  d->__f5(1, 1);
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(d->__f24(1, 1, -1), TovaError);
+  EXPECT_THROW(d->__f24(0, 1, 0), TovaError);
+  EXPECT_THROW(globalKernel->processWait(p, -5), TovaError);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("negative delay -1 fs"), std::string::npos) << err;
+}
+
+TEST(Cycle, EventsWakeOncePerDeltaAndLastForOneCycle) {
+  Mini m;
+  Tova__s1* v = m.vector("v", 2);
+  Tova__s2* d = nullptr;
+  Probe* writer = m.process([&](Probe&) {
+    d->stage[0] = L1;
+    d->stage[1] = L0;
+    d->__f24(0, 2, 10 * ns);
+  });
+  d = new Tova__s2(writer, v, nullptr);
+  d->__f5();
+  std::vector<std::pair<long long, bool>> seen;  // (time, 'EVENT) at each wake
+  Probe* watcher = m.process([&](Probe& self) {
+    seen.emplace_back(*globalKernel->getSimCurrentTime(), v->__f2());
+    if (seen.size() == 2) globalKernel->processWait(&self, 0);  // look again one delta later
+    self.wait.setStatus(true);
+  });
+  v->__f4(&watcher->wait);
+  v->__f4(&watcher->wait, 0, 0);  // registered twice
+  v->__f4(&watcher->wait, 1, 1);
+  EXPECT_EQ(m.run(), 0);
+  // Initialisation, the event at 10 ns (both elements, one wake), one delta later.
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], std::make_pair(0LL, false));
+  EXPECT_EQ(seen[1], std::make_pair(10 * ns, true));
+  EXPECT_EQ(seen[2], std::make_pair(10 * ns, false));
+  EXPECT_EQ(v->__f3()[0], U);  // the value before the event
+  EXPECT_EQ(v->value[0], L1);
+}
+
+TEST(Cycle, ATransactionThatKeepsTheValueIsNoEvent) {
+  Mini m;
+  Tova__s1* s = m.signal("s", &TestLogic->std_logic);
+  Tova__s2 *strong = nullptr, *weak = nullptr;
+  Probe* a = m.process([&](Probe&) {
+    strong->stage[0] = L1;
+    strong->__f25();
+  });
+  Probe* b = m.process([&](Probe&) {
+    weak->stage[0] = Z;
+    weak->__f25();
+    weak->stage[0] = L;
+    weak->__f24(0, 1, 10 * ns);  // '1' with 'L' is still '1'
+  });
+  strong = new Tova__s2(a, s, nullptr);
+  strong->__f5();
+  weak = new Tova__s2(b, s, nullptr);
+  weak->__f5();
+  std::vector<long long> wakes;
+  long long lastEventAtStart = 0;
+  Probe* watcher = m.process([&](Probe& self) {
+    if (self.runs++ == 0) lastEventAtStart = s->getLastEvent();
+    else wakes.push_back(*globalKernel->getSimCurrentTime());
+    self.wait.setStatus(true);
+  });
+  s->__f4(&watcher->wait);
+  EXPECT_EQ(m.run(), 0);
+  EXPECT_EQ(lastEventAtStart, TovaStandardPkg::MaxLongLong);
+  EXPECT_EQ(wakes, std::vector<long long>{0});  // 'U' to '1' in the first delta only
+  EXPECT_EQ(s->value[0], L1);
+  EXPECT_EQ(*globalKernel->getSimCurrentTime(), 10 * ns);  // nothing pending after the last transaction
+  EXPECT_EQ(s->getLastEvent(), 10 * ns);
+}
+
+TEST(Cycle, WaitsSaturateAtTimeHigh) {
+  Mini m;
+  std::vector<long long> times;
+  m.process([&](Probe& self) {
+    times.push_back(*globalKernel->getSimCurrentTime());
+    if (self.resumeState++ < 2) globalKernel->processWait(&self, self.resumeState == 1 ? 5 * ns : TovaStandardPkg::MaxLongLong);
+  });
+  EXPECT_EQ(m.run("--assert-level=none"), 0);  // no stop time: runs while anything is pending
+  EXPECT_EQ(times, (std::vector<long long>{0, 5 * ns, TovaStandardPkg::MaxLongLong}));
+}
+
+TEST(Cycle, TheDeltaLimitIsAHardError) {
+  Mini m;
+  Tova__s1* s = m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(L0));
+  Tova__s2* d = nullptr;
+  Probe* p = m.process([&](Probe& self) {
+    d->stage[0] = *s->value == L0 ? L1 : L0;
+    d->__f25();
+    self.wait.setStatus(true);
+  });
+  d = new Tova__s2(p, s, nullptr);
+  d->__f5();
+  s->__f4(&p->wait);
+  testing::internal::CaptureStderr();
+  std::string message;
+  try {
+    m.run();
+  } catch (const TovaError& e) {
+    message = e.c_str();
+  }
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(message, "delta cycle limit exceeded at 0 fs: more than 10000 delta cycles; still active: :mini:probe");
+  EXPECT_NE(err.find("** Fatal: 0 fs+10001: delta cycle limit exceeded"), std::string::npos) << err;
+}
+
+TEST(Cycle, AReportAtTheStopLevelEndsTheRunAfterTheActivation) {
+  struct Case {
+    const char* level;
+    int status;
+    long long endsAt;
+  } cases[] = {{"--assert-level=warning", 1, 10 * ns}, {"--assert-level=error", 0, 1000 * ns},
+               {"--assert-level=none", 0, 1000 * ns}};
+  for (const Case& c : cases) {
+    Mini m;
+    int after = 0;
+    m.process([&](Probe& self) {
+      if (self.resumeState == 1) {
+        globalKernel->report("careful", SevWarning);
+        ++after;
+      }
+      self.resumeState = 1;
+      globalKernel->processWait(&self, 10 * ns);
+    });
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(m.run("--stop-time=1us", c.level), c.status) << c.level;
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(*globalKernel->getSimCurrentTime(), c.endsAt) << c.level;
+    EXPECT_NE(out.find("** Warning: 10 ns+0: careful\n   in :mini:probe\n"), std::string::npos) << out;
+  }
+}
+
+}  // namespace
