@@ -77,7 +77,9 @@ std::string Tova__s6::pathName() const {
   return path;
 }
 
-TovaConfigDecl::TovaConfigDecl(const char* name) : name_(name ? name : "") {}
+TovaConfigDecl::TovaConfigDecl(const char* name) : name_(name ? name : "") {
+  if (globalDesign) globalDesign->addConfiguration(this);
+}
 
 Tova__s6* TovaConfigDecl::instantiateWith(Tova__s6* parent, const char* label, const char* entity,
                                           Callback factory, FactoryTrampoline trampoline) {

@@ -170,8 +170,7 @@ void TovaKernel::getOptions(int argc, char** argv) {
   if (status >= 0) std::exit(status);
 }
 
-int TovaKernel::runTcl(TovaConfigDecl* configuration, Tova__s6* root, const char*, int argc, char** argv) {
-  globalDesign->setConfiguration(configuration);
+int TovaKernel::runTcl(TovaConfigDecl*, Tova__s6* root, const char*, int argc, char** argv) {
   RunOptions o = parseOptions(argc, argv);
   int status = handleOptions(o, programName(argc, argv));
   if (status >= 0) return status;

@@ -57,12 +57,12 @@ class TovaDesign {
   static void initDesign();
   void addProcess(Tova__s7* process, int);
   const std::vector<Tova__s7*>& processes() const { return processes_; }
-  // The configuration handed to the run; the design keeps it.
-  void setConfiguration(TovaConfigDecl* configuration) { configuration_ = configuration; }
+  // Configurations belong to the design from their construction on.
+  void addConfiguration(TovaConfigDecl* configuration) { configurations_.push_back(configuration); }
 
  private:
   std::vector<Tova__s7*> processes_;
-  TovaConfigDecl* configuration_ = nullptr;
+  std::vector<TovaConfigDecl*> configurations_;
 };
 
 extern TovaKernel* globalKernel;

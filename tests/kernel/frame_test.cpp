@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "frame.h"
 
@@ -72,7 +73,14 @@ struct RunResult {
   std::string out, err;
 };
 
+// Packages of earlier runs stay alive, as they would in a program.
+void keepPackages() {
+  static auto& kept = *new std::vector<Tova__s6*>;
+  kept.insert(kept.end(), {Pkg1, Pkg2, Pkg3});
+}
+
 RunResult runFrame() {
+  keepPackages();
   Pkg1 = nullptr;
   Pkg2 = nullptr;
   Pkg3 = nullptr;
@@ -137,6 +145,7 @@ TEST(Frame, AnIndexErrorEndsAProgramWithStatusOneAndOneLine) {
   EXPECT_EXIT(
       {
         TestTop::index = 8;
+        keepPackages();
         std::exit(tovaRunSnapshot<TestRoot>(1, argv, kPackages));
       },
       testing::ExitedWithCode(1), "^\\*\\* Fatal: 0 fs\\+0: index 8 out of range 7 downto 0\n$");
