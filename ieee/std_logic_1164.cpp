@@ -106,48 +106,35 @@ char* returnArray(TovaConstraints* out, const Tova__s4& result) {
   return copy;
 }
 
-void reportLength(const char* text, int length) { globalKernel->report(text, length, SevFailure); }
-
-using ScalarOp2 = char (Ieee_std_logic_1164::*)(char, char);
-using ScalarOp1 = char (Ieee_std_logic_1164::*)(char);
-
 // A two-operand vector operator element by element, bounded 1 to l'length;
 // operands of unequal lengths give l'length 'U's and a failure report.
-template <std::size_t N>
-char* binaryVector(Ieee_std_logic_1164& pkg, ScalarOp2 op, Tova__s4& result, TovaConstraints* out,
-                   const char* l, const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds,
-                   const char (&message)[N]) {
+template <std::size_t N, class Op>
+char* binaryVector(Tova__s4& result, TovaConstraints* out, const char* l, const TovaConstraints* lBounds,
+                   const char* r, const TovaConstraints* rBounds, const char (&message)[N], Op op) {
   const int n = lBounds->length();
   resetResult(result, 1, n, Tova::To);
   if (n != rBounds->length()) {
-    reportLength(message, static_cast<int>(N - 1));
+    globalKernel->report(message, static_cast<int>(N - 1), SevFailure);
   } else {
     for (int i = 1; i <= n; ++i) {
       TovaBaseArrayType::checkRangeOfIndexOp(1, rBounds->length(), Tova::To, i);
-      result.value[i - 1] = (pkg.*op)(l[i - 1], r[i - 1]);
+      result.value[i - 1] = op(l[i - 1], r[i - 1]);
     }
   }
   return returnArray(out, result);
 }
 
 // op of each element, bounded 1 to s'length.
-char* mapAscending(Ieee_std_logic_1164& pkg, ScalarOp1 op, Tova__s4& result, TovaConstraints* out,
-                   const char* s, const TovaConstraints* sBounds) {
+template <class Op>
+char* mapAscending(Tova__s4& result, TovaConstraints* out, const char* s, const TovaConstraints* sBounds, Op op) {
   const int n = sBounds->length();
   resetResult(result, 1, n, Tova::To);
-  for (int i = 0; i < n; ++i) result.value[i] = (pkg.*op)(s[i]);
+  for (int i = 0; i < n; ++i) result.value[i] = op(s[i]);
   return returnArray(out, result);
 }
 
 // A BIT element as std_ulogic; anything but 0 and 1 stays 'U'.
 char bitToLogic(char b) { return b == B0 ? L0 : b == B1 ? L1 : U; }
-
-char* bitsAscending(Tova__s4& result, TovaConstraints* out, const char* b, const TovaConstraints* bBounds) {
-  const int n = bBounds->length();
-  resetResult(result, 1, n, Tova::To);
-  for (int i = 0; i < n; ++i) result.value[i] = bitToLogic(b[i]);
-  return returnArray(out, result);
-}
 
 // op of each element, bounded s'length - 1 downto 0: the operand is viewed
 // with those bounds too, and every index of the view is tested.
@@ -164,7 +151,7 @@ char* mapDescending(Tova__s4& result, TovaConstraints* out, const char* s, const
 
 bool isMeta(char s) { return s == U || s == X || s == Z || s == W || s == D; }
 
-char anyMeta(const char* s, const TovaConstraints* sBounds) {
+bool anyMeta(const char* s, const TovaConstraints* sBounds) {
   for (int i = 0; i < sBounds->length(); ++i)
     if (isMeta(s[i])) return true;
   return false;
@@ -246,83 +233,83 @@ char Ieee_std_logic_1164::G1M(char l) { return not_table.value[static_cast<int>(
 char* Ieee_std_logic_1164::G1W(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
                                const TovaConstraints* rBounds) {
   static Tova__s4 Va6("result", &std_logic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
-  return binaryVector(*this, &Ieee_std_logic_1164::G10, Va6, out, l, lBounds, r, rBounds, lp0);
+  return binaryVector(Va6, out, l, lBounds, r, rBounds, lp0, [this](char a, char b) { return G10(a, b); });
 }
 
 char* Ieee_std_logic_1164::G24(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
                                const TovaConstraints* rBounds) {
   static Tova__s4 Vb0("result", &std_ulogic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
-  return binaryVector(*this, &Ieee_std_logic_1164::G10, Vb0, out, l, lBounds, r, rBounds, lp0);
+  return binaryVector(Vb0, out, l, lBounds, r, rBounds, lp0, [this](char a, char b) { return G10(a, b); });
 }
 
 char* Ieee_std_logic_1164::G2c(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
                                const TovaConstraints* rBounds) {
   static Tova__s4 VbU("result", &std_logic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
-  return binaryVector(*this, &Ieee_std_logic_1164::G18, VbU, out, l, lBounds, r, rBounds, lp1);
+  return binaryVector(VbU, out, l, lBounds, r, rBounds, lp1, [this](char a, char b) { return G18(a, b); });
 }
 
 char* Ieee_std_logic_1164::G2k(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
                                const TovaConstraints* rBounds) {
   static Tova__s4 VcP("result", &std_ulogic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
-  return binaryVector(*this, &Ieee_std_logic_1164::G18, VcP, out, l, lBounds, r, rBounds, lp1);
+  return binaryVector(VcP, out, l, lBounds, r, rBounds, lp1, [this](char a, char b) { return G18(a, b); });
 }
 
 char* Ieee_std_logic_1164::G2u(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
                                const TovaConstraints* rBounds) {
   static Tova__s4 VdJ("result", &std_logic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
-  return binaryVector(*this, &Ieee_std_logic_1164::G1g, VdJ, out, l, lBounds, r, rBounds, lp2);
+  return binaryVector(VdJ, out, l, lBounds, r, rBounds, lp2, [this](char a, char b) { return G1g(a, b); });
 }
 
 char* Ieee_std_logic_1164::G2C(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
                                const TovaConstraints* rBounds) {
   static Tova__s4 VeD("result", &std_ulogic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
-  return binaryVector(*this, &Ieee_std_logic_1164::G1g, VeD, out, l, lBounds, r, rBounds, lp2);
+  return binaryVector(VeD, out, l, lBounds, r, rBounds, lp2, [this](char a, char b) { return G1g(a, b); });
 }
 
 char* Ieee_std_logic_1164::G2K(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
                                const TovaConstraints* rBounds) {
   static Tova__s4 Vfx("result", &std_logic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
-  return binaryVector(*this, &Ieee_std_logic_1164::G1q, Vfx, out, l, lBounds, r, rBounds, lp3);
+  return binaryVector(Vfx, out, l, lBounds, r, rBounds, lp3, [this](char a, char b) { return G1q(a, b); });
 }
 
 char* Ieee_std_logic_1164::G2T(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
                                const TovaConstraints* rBounds) {
   static Tova__s4 Vgs("result", &std_ulogic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
-  return binaryVector(*this, &Ieee_std_logic_1164::G1q, Vgs, out, l, lBounds, r, rBounds, lp3);
+  return binaryVector(Vgs, out, l, lBounds, r, rBounds, lp3, [this](char a, char b) { return G1q(a, b); });
 }
 
 char* Ieee_std_logic_1164::G31(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
                                const TovaConstraints* rBounds) {
   static Tova__s4 Vhm("result", &std_logic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
-  return binaryVector(*this, &Ieee_std_logic_1164::G1y, Vhm, out, l, lBounds, r, rBounds, lp4);
+  return binaryVector(Vhm, out, l, lBounds, r, rBounds, lp4, [this](char a, char b) { return G1y(a, b); });
 }
 
 char* Ieee_std_logic_1164::G39(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
                                const TovaConstraints* rBounds) {
   static Tova__s4 Vif("result", &std_ulogic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
-  return binaryVector(*this, &Ieee_std_logic_1164::G1y, Vif, out, l, lBounds, r, rBounds, lp4);
+  return binaryVector(Vif, out, l, lBounds, r, rBounds, lp4, [this](char a, char b) { return G1y(a, b); });
 }
 
 char* Ieee_std_logic_1164::G3h(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
                                const TovaConstraints* rBounds) {
   static Tova__s4 Vj9("result", &std_logic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
-  return binaryVector(*this, &Ieee_std_logic_1164::G1G, Vj9, out, l, lBounds, r, rBounds, lp5);
+  return binaryVector(Vj9, out, l, lBounds, r, rBounds, lp5, [this](char a, char b) { return G1G(a, b); });
 }
 
 char* Ieee_std_logic_1164::G3r(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
                                const TovaConstraints* rBounds) {
   static Tova__s4 Vk4("result", &std_ulogic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
-  return binaryVector(*this, &Ieee_std_logic_1164::G1G, Vk4, out, l, lBounds, r, rBounds, lp5);
+  return binaryVector(Vk4, out, l, lBounds, r, rBounds, lp5, [this](char a, char b) { return G1G(a, b); });
 }
 
 char* Ieee_std_logic_1164::G3x(TovaConstraints* out, const char* l, const TovaConstraints* lBounds) {
   static Tova__s4 VkQ("result", &std_logic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
-  return mapAscending(*this, &Ieee_std_logic_1164::G1M, VkQ, out, l, lBounds);
+  return mapAscending(VkQ, out, l, lBounds, [this](char e) { return G1M(e); });
 }
 
 char* Ieee_std_logic_1164::G3D(TovaConstraints* out, const char* l, const TovaConstraints* lBounds) {
   static Tova__s4 Vmp("result", &std_ulogic_vector, MKConstr(1, lBounds->length(), 1), nullptr, true);
-  return mapAscending(*this, &Ieee_std_logic_1164::G1M, Vmp, out, l, lBounds);
+  return mapAscending(Vmp, out, l, lBounds, [this](char e) { return G1M(e); });
 }
 
 // ---- conversions between the logic types, BIT and BIT_VECTOR
@@ -384,24 +371,24 @@ char* Ieee_std_logic_1164::G4A(TovaConstraints* out, const char* s, const TovaCo
 
 char* Ieee_std_logic_1164::G4G(TovaConstraints* out, const char* s, const TovaConstraints* sBounds) {
   static Tova__s4 Vub("result", &std_logic_vector, MKConstr(1, sBounds->length(), 1), nullptr, true);
-  return mapAscending(*this, &Ieee_std_logic_1164::G4T, Vub, out, s, sBounds);
+  return mapAscending(Vub, out, s, sBounds, [this](char e) { return G4T(e); });
 }
 
 char* Ieee_std_logic_1164::G4M(TovaConstraints* out, const char* s, const TovaConstraints* sBounds) {
   static Tova__s4 VuK("result", &std_ulogic_vector, MKConstr(1, sBounds->length(), 1), nullptr, true);
-  return mapAscending(*this, &Ieee_std_logic_1164::G4T, VuK, out, s, sBounds);
+  return mapAscending(VuK, out, s, sBounds, [this](char e) { return G4T(e); });
 }
 
 char Ieee_std_logic_1164::G4T(char s) { return cvt_to_x01.value[static_cast<int>(s)]; }
 
 char* Ieee_std_logic_1164::G4Z(TovaConstraints* out, const char* b, const TovaConstraints* bBounds) {
   static Tova__s4 Vvu("result", &std_logic_vector, MKConstr(1, bBounds->length(), 1), nullptr, true);
-  return bitsAscending(Vvu, out, b, bBounds);
+  return mapAscending(Vvu, out, b, bBounds, bitToLogic);
 }
 
 char* Ieee_std_logic_1164::G55(TovaConstraints* out, const char* b, const TovaConstraints* bBounds) {
   static Tova__s4 Vw8("result", &std_ulogic_vector, MKConstr(1, bBounds->length(), 1), nullptr, true);
-  return bitsAscending(Vw8, out, b, bBounds);
+  return mapAscending(Vw8, out, b, bBounds, bitToLogic);
 }
 
 char Ieee_std_logic_1164::G5b(char b) {
@@ -418,24 +405,24 @@ char Ieee_std_logic_1164::G5b(char b) {
 
 char* Ieee_std_logic_1164::G5h(TovaConstraints* out, const char* s, const TovaConstraints* sBounds) {
   static Tova__s4 Vx3("result", &std_logic_vector, MKConstr(1, sBounds->length(), 1), nullptr, true);
-  return mapAscending(*this, &Ieee_std_logic_1164::G5v, Vx3, out, s, sBounds);
+  return mapAscending(Vx3, out, s, sBounds, [this](char e) { return G5v(e); });
 }
 
 char* Ieee_std_logic_1164::G5p(TovaConstraints* out, const char* s, const TovaConstraints* sBounds) {
   static Tova__s4 VxC("result", &std_ulogic_vector, MKConstr(1, sBounds->length(), 1), nullptr, true);
-  return mapAscending(*this, &Ieee_std_logic_1164::G5v, VxC, out, s, sBounds);
+  return mapAscending(VxC, out, s, sBounds, [this](char e) { return G5v(e); });
 }
 
 char Ieee_std_logic_1164::G5v(char s) { return cvt_to_x01z.value[static_cast<int>(s)]; }
 
 char* Ieee_std_logic_1164::G5B(TovaConstraints* out, const char* b, const TovaConstraints* bBounds) {
   static Tova__s4 Vyk("result", &std_logic_vector, MKConstr(1, bBounds->length(), 1), nullptr, true);
-  return bitsAscending(Vyk, out, b, bBounds);
+  return mapAscending(Vyk, out, b, bBounds, bitToLogic);
 }
 
 char* Ieee_std_logic_1164::G5H(TovaConstraints* out, const char* b, const TovaConstraints* bBounds) {
   static Tova__s4 Vz0("result", &std_ulogic_vector, MKConstr(1, bBounds->length(), 1), nullptr, true);
-  return bitsAscending(Vz0, out, b, bBounds);
+  return mapAscending(Vz0, out, b, bBounds, bitToLogic);
 }
 
 char Ieee_std_logic_1164::G5N(char b) {
@@ -452,24 +439,24 @@ char Ieee_std_logic_1164::G5N(char b) {
 
 char* Ieee_std_logic_1164::G5U(TovaConstraints* out, const char* s, const TovaConstraints* sBounds) {
   static Tova__s4 VzV("result", &std_logic_vector, MKConstr(1, sBounds->length(), 1), nullptr, true);
-  return mapAscending(*this, &Ieee_std_logic_1164::G66, VzV, out, s, sBounds);
+  return mapAscending(VzV, out, s, sBounds, [this](char e) { return G66(e); });
 }
 
 char* Ieee_std_logic_1164::G60(TovaConstraints* out, const char* s, const TovaConstraints* sBounds) {
   static Tova__s4 VAu("result", &std_ulogic_vector, MKConstr(1, sBounds->length(), 1), nullptr, true);
-  return mapAscending(*this, &Ieee_std_logic_1164::G66, VAu, out, s, sBounds);
+  return mapAscending(VAu, out, s, sBounds, [this](char e) { return G66(e); });
 }
 
 char Ieee_std_logic_1164::G66(char s) { return cvt_to_ux01.value[static_cast<int>(s)]; }
 
 char* Ieee_std_logic_1164::G6c(TovaConstraints* out, const char* b, const TovaConstraints* bBounds) {
   static Tova__s4 VBc("result", &std_logic_vector, MKConstr(1, bBounds->length(), 1), nullptr, true);
-  return bitsAscending(VBc, out, b, bBounds);
+  return mapAscending(VBc, out, b, bBounds, bitToLogic);
 }
 
 char* Ieee_std_logic_1164::G6i(TovaConstraints* out, const char* b, const TovaConstraints* bBounds) {
   static Tova__s4 VBS("result", &std_ulogic_vector, MKConstr(1, bBounds->length(), 1), nullptr, true);
-  return bitsAscending(VBS, out, b, bBounds);
+  return mapAscending(VBS, out, b, bBounds, bitToLogic);
 }
 
 char Ieee_std_logic_1164::G6q(char b) {
