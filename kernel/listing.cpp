@@ -6,13 +6,14 @@
 #include <string>
 
 #include "scheduler.h"
+#include "text.h"
 
 namespace {
 
 std::string boundsText(const TovaConstraints* b) {
   if (!b) return "";
-  return "(" + std::to_string(b->left) + (b->direction == Tova::Downto ? " downto " : " to ") +
-         std::to_string(b->right) + ")";
+  return concat({"(", std::to_string(b->left), b->direction == Tova::Downto ? " downto " : " to ",
+                 std::to_string(b->right), ")"});
 }
 
 const char* modeText(int kind) {
@@ -33,9 +34,9 @@ std::string actualText(const Tova__s1* s) {
   if (r->bounds && (s->rootOffset() != 0 || s->elementCount() != r->elementCount())) {
     int first = r->bounds->left + s->rootOffset() * r->bounds->direction;
     int last = first + (s->elementCount() - 1) * r->bounds->direction;
-    text += first == last ? "(" + std::to_string(first) + ")"
-                          : "(" + std::to_string(first) + (r->bounds->direction < 0 ? " downto " : " to ") +
-                                std::to_string(last) + ")";
+    text += first == last ? concat({"(", std::to_string(first), ")"})
+                          : concat({"(", std::to_string(first), r->bounds->direction < 0 ? " downto " : " to ",
+                                    std::to_string(last), ")"});
   }
   return text;
 }

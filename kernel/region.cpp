@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scheduler.h"
+#include "text.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void Tova__s6::connectSig(const char* formal, Tova__s1* actual, const TovaConstr
 }
 
 std::string Tova__s6::pathName() const {
-  if (kind_ == Tova::PackageBlk) return ":" + lower(name_) + ":";
+  if (kind_ == Tova::PackageBlk) return concat({":", lower(name_), ":"});
   std::string path = ":";
   std::vector<const Tova__s6*> chain;
   for (const Tova__s6* r = this; r && r->parent_; r = r->parent_) chain.push_back(r);
@@ -96,7 +97,7 @@ void TovaConfigDecl::mapWith(Tova__s6* parent, Tova__s6* child, Callback map, Ma
 }
 
 void TovaConfigDecl::enterBlock(const char* label, int index) {
-  blockPath_.push_back(std::string(label ? label : "") + (index >= 0 ? "(" + std::to_string(index) + ")" : ""));
+  blockPath_.push_back(concat({label ? label : "", index >= 0 ? concat({"(", std::to_string(index), ")"}) : ""}));
 }
 
 void TovaConfigDecl::exitBlock(const char*) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "scheduler.h"
+#include "text.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void TovaVcdWriter::declareSignal(const Tova__s1* s) {
   const char* kind = isCharacterEnum(et) ? "reg" : "integer";
   int width = isCharacterEnum(et) ? s->elementCount() : 8 * s->elementSize();
   if (s->bounds)
-    name += "[" + std::to_string(s->bounds->left) + ":" + std::to_string(s->bounds->right) + "]";
+    name += concat({"[", std::to_string(s->bounds->left), ":", std::to_string(s->bounds->right), "]"});
   std::fprintf(out_, "$var %s %d %s %s $end\n", kind, width, v.id.c_str(), name.c_str());
   netVars_[netIndex].push_back(static_cast<int>(vars_.size()));
   vars_.push_back(v);
