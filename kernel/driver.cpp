@@ -49,14 +49,14 @@ void Tova__s2::__f24(int offset, int count, long long delay) {
     const char* v = stage + k * es;
     TovaTransaction** link = &pending_[e];
     // Nothing pending and no change: the transaction could change nothing.
-    if (!*link && std::memcmp(driving_.data() + e * es, v, es) == 0) continue;
+    if (!*link && sameElement(driving_.data() + e * es, v, es)) continue;
     while (*link && (*link)->time < when) link = &(*link)->next;
     for (TovaTransaction* t = *link; t; t = t->next) s.kill(t);
     TovaTransaction* t = s.newTransaction();
     t->time = when;
     t->driver = this;
     t->value = 0;
-    std::memcpy(&t->value, v, es);
+    copyElement(reinterpret_cast<char*>(&t->value), v, es);
     t->element = e;
     *link = t;
     s.schedule(t);

@@ -164,8 +164,8 @@ void TovaScheduler::applyTransaction(TovaTransaction* t) {
       // Earlier transactions of the element were applied or deleted, so
       // this one heads its list.
       d->pending_[e] = t->next;
-      std::memcpy(d->driving_.data() + static_cast<std::size_t>(e) * d->elemSize_, &t->value,
-                  static_cast<std::size_t>(d->elemSize_));
+      copyElement(d->driving_.data() + static_cast<std::size_t>(e) * d->elemSize_,
+                  reinterpret_cast<const char*>(&t->value), static_cast<std::size_t>(d->elemSize_));
       Tova__s1* s = d->signal_;
       markDirty(s->net(), s->rootOffset() + e);
     }
@@ -189,10 +189,10 @@ void TovaScheduler::updateElement(TovaNet* net, int e) {
     next = &resolvedValue;
   }
   char* value = net->signal->value + e * es;
-  if (std::memcmp(value, next, es) == 0) return;
+  if (sameElement(value, next, es)) return;
   // An event.
-  std::memcpy(net->prev.data() + e * es, value, es);
-  std::memcpy(value, next, es);
+  copyElement(net->prev.data() + e * es, value, es);
+  copyElement(value, next, es);
   net->lastEvent[e] = now_;
   net->eventCycle[e] = cycle_;
   net->lastEventCycle = cycle_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,15 @@ struct TovaTransaction {
   bool dead;
 };
 static_assert(sizeof(TovaTransaction) <= 48, "transactions stay small");
+
+// Element values are mostly one byte: compare and copy those without a call.
+inline bool sameElement(const char* a, const char* b, std::size_t size) {
+  return size == 1 ? *a == *b : std::memcmp(a, b, size) == 0;
+}
+inline void copyElement(char* dst, const char* src, std::size_t size) {
+  if (size == 1) *dst = *src;
+  else std::memcpy(dst, src, size);
+}
 
 struct TovaSource {
   Tova__s2* driver;
