@@ -100,6 +100,158 @@ class Ieee_std_logic_arith : public Tova__s6 {
   char* Gic(TovaConstraints* out, const char* ARG, const TovaConstraints* ARGB, int SIZE);
 
   // ---- arithmetic operators and comparisons
+  // Operands and results as in the rest of the package: vectors as (bytes,
+  // bounds), INTEGER as int, STD_ULOGIC as its code; a vector result takes
+  // its out bounds first, a BOOLEAN comes back as one byte.
+
+  // "+" of two operands; each profile twice, the second returning
+  // STD_LOGIC_VECTOR.
+  char* Add30(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char* Add39(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char* Add47(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char* Add55(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char* Add64(TovaConstraints* out, const char* L, const TovaConstraints* LB, int R);
+  char* Add72(TovaConstraints* out, int L, const char* R, const TovaConstraints* RB);
+  char* Add80(TovaConstraints* out, const char* L, const TovaConstraints* LB, int R);
+  char* Add88(TovaConstraints* out, int L, const char* R, const TovaConstraints* RB);
+  char* Add97(TovaConstraints* out, const char* L, const TovaConstraints* LB, char R);
+  char* Add105(TovaConstraints* out, char L, const char* R, const TovaConstraints* RB);
+  char* Add113(TovaConstraints* out, const char* L, const TovaConstraints* LB, char R);
+  char* Add121(TovaConstraints* out, char L, const char* R, const TovaConstraints* RB);
+  char* Add129(TovaConstraints* out, const char* L, const TovaConstraints* LB,
+               const char* R, const TovaConstraints* RB);
+  char* Add137(TovaConstraints* out, const char* L, const TovaConstraints* LB,
+               const char* R, const TovaConstraints* RB);
+  char* Add145(TovaConstraints* out, const char* L, const TovaConstraints* LB,
+               const char* R, const TovaConstraints* RB);
+  char* Add153(TovaConstraints* out, const char* L, const TovaConstraints* LB,
+               const char* R, const TovaConstraints* RB);
+  char* Add161(TovaConstraints* out, const char* L, const TovaConstraints* LB, int R);
+  char* Add169(TovaConstraints* out, int L, const char* R, const TovaConstraints* RB);
+  char* Add177(TovaConstraints* out, const char* L, const TovaConstraints* LB, int R);
+  char* Add185(TovaConstraints* out, int L, const char* R, const TovaConstraints* RB);
+  char* Add193(TovaConstraints* out, const char* L, const TovaConstraints* LB, char R);
+  char* Add201(TovaConstraints* out, char L, const char* R, const TovaConstraints* RB);
+  char* Add209(TovaConstraints* out, const char* L, const TovaConstraints* LB, char R);
+  char* Add217(TovaConstraints* out, char L, const char* R, const TovaConstraints* RB);
+
+  // "-" of two operands, the same profiles.
+  char* Subtract225(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
+                    const TovaConstraints* RB);
+  char* Subtract233(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
+                    const TovaConstraints* RB);
+  char* Subtract241(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
+                    const TovaConstraints* RB);
+  char* Subtract249(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
+                    const TovaConstraints* RB);
+  char* Subtract257(TovaConstraints* out, const char* L, const TovaConstraints* LB, int R);
+  char* Subtract265(TovaConstraints* out, int L, const char* R, const TovaConstraints* RB);
+  char* Subtract273(TovaConstraints* out, const char* L, const TovaConstraints* LB, int R);
+  char* Subtract281(TovaConstraints* out, int L, const char* R, const TovaConstraints* RB);
+  char* Subtract289(TovaConstraints* out, const char* L, const TovaConstraints* LB, char R);
+  char* Subtract297(TovaConstraints* out, char L, const char* R, const TovaConstraints* RB);
+  char* Subtract305(TovaConstraints* out, const char* L, const TovaConstraints* LB, char R);
+  char* Subtract313(TovaConstraints* out, char L, const char* R, const TovaConstraints* RB);
+  char* Subtract321(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
+                    const TovaConstraints* RB);
+  char* Subtract329(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
+                    const TovaConstraints* RB);
+  char* Subtract337(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
+                    const TovaConstraints* RB);
+  char* Subtract345(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
+                    const TovaConstraints* RB);
+  char* Subtract353(TovaConstraints* out, const char* L, const TovaConstraints* LB, int R);
+  char* Subtract361(TovaConstraints* out, int L, const char* R, const TovaConstraints* RB);
+  char* Subtract369(TovaConstraints* out, const char* L, const TovaConstraints* LB, int R);
+  char* Subtract377(TovaConstraints* out, int L, const char* R, const TovaConstraints* RB);
+  char* Subtract385(TovaConstraints* out, const char* L, const TovaConstraints* LB, char R);
+  char* Subtract393(TovaConstraints* out, char L, const char* R, const TovaConstraints* RB);
+  char* Subtract401(TovaConstraints* out, const char* L, const TovaConstraints* LB, char R);
+  char* Subtract409(TovaConstraints* out, char L, const char* R, const TovaConstraints* RB);
+
+  // Unary "+", "-" and ABS.
+  char* Add415(TovaConstraints* out, const char* L, const TovaConstraints* LB);
+  char* Add421(TovaConstraints* out, const char* L, const TovaConstraints* LB);
+  char* Subtract427(TovaConstraints* out, const char* L, const TovaConstraints* LB);
+  char* G7k(TovaConstraints* out, const char* L, const TovaConstraints* LB);
+  char* Add439(TovaConstraints* out, const char* L, const TovaConstraints* LB);
+  char* Add445(TovaConstraints* out, const char* L, const TovaConstraints* LB);
+  char* Subtract451(TovaConstraints* out, const char* L, const TovaConstraints* LB);
+  char* G7K(TovaConstraints* out, const char* L, const TovaConstraints* LB);
+
+  // "*".
+  char* Multiply465(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
+                    const TovaConstraints* RB);
+  char* Multiply473(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
+                    const TovaConstraints* RB);
+  char* Multiply481(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
+                    const TovaConstraints* RB);
+  char* Multiply489(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
+                    const TovaConstraints* RB);
+  char* Multiply497(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
+                    const TovaConstraints* RB);
+  char* Multiply505(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
+                    const TovaConstraints* RB);
+  char* Multiply513(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
+                    const TovaConstraints* RB);
+  char* Multiply521(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
+                    const TovaConstraints* RB);
+
+  // Comparisons: per operator the profiles (UNSIGNED, UNSIGNED), (SIGNED,
+  // SIGNED), (UNSIGNED, SIGNED), (SIGNED, UNSIGNED), (UNSIGNED, INTEGER),
+  // (INTEGER, UNSIGNED), (SIGNED, INTEGER), (INTEGER, SIGNED).
+  char Less529(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char Less537(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char Less545(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char Less553(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char Less561(const char* L, const TovaConstraints* LB, int R);
+  char Less569(int L, const char* R, const TovaConstraints* RB);
+  char Less577(const char* L, const TovaConstraints* LB, int R);
+  char Less585(int L, const char* R, const TovaConstraints* RB);
+  char LessEqual593(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char LessEqual601(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char LessEqual609(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char LessEqual617(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char LessEqual625(const char* L, const TovaConstraints* LB, int R);
+  char LessEqual633(int L, const char* R, const TovaConstraints* RB);
+  char LessEqual641(const char* L, const TovaConstraints* LB, int R);
+  char LessEqual649(int L, const char* R, const TovaConstraints* RB);
+  char Greater_Unsigned_Unsigned(const char* A, const TovaConstraints* AB, const char* B, const TovaConstraints* BB);
+  char Greater665(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char Greater673(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char Greater681(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char Greater689(const char* L, const TovaConstraints* LB, int R);
+  char Greater697(int L, const char* R, const TovaConstraints* RB);
+  char Greater705(const char* L, const TovaConstraints* LB, int R);
+  char Greater713(int L, const char* R, const TovaConstraints* RB);
+  char GreaterEqual721(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char GreaterEqual729(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char GreaterEqual737(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char GreaterEqual745(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char GreaterEqual753(const char* L, const TovaConstraints* LB, int R);
+  char GreaterEqual761(int L, const char* R, const TovaConstraints* RB);
+  char GreaterEqual769(const char* L, const TovaConstraints* LB, int R);
+  char GreaterEqual777(int L, const char* R, const TovaConstraints* RB);
+  char Equal_Unsigned_Unsigned(const char* A, const TovaConstraints* AB, const char* B, const TovaConstraints* BB);
+  char Equal793(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char Equal801(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char Equal809(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char Equal817(const char* L, const TovaConstraints* LB, int R);
+  char Equal825(int L, const char* R, const TovaConstraints* RB);
+  char Equal833(const char* L, const TovaConstraints* LB, int R);
+  char Equal841(int L, const char* R, const TovaConstraints* RB);
+  char notEqual849(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char notEqual857(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char notEqual865(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char notEqual873(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char notEqual881(const char* L, const TovaConstraints* LB, int R);
+  char notEqual889(int L, const char* R, const TovaConstraints* RB);
+  char notEqual897(const char* L, const TovaConstraints* LB, int R);
+  char notEqual905(int L, const char* R, const TovaConstraints* RB);
+
+  // bitwise_eql and bitwise_neq of the package body.
+  char F16h(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char F16G(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
 };
 
 // Bit-level helpers of the native core, on std_ulogic codes.

@@ -1,0 +1,610 @@
+// The "+", "-", "*", unary, ABS and comparison overloads of std_logic_arith
+// against exact arithmetic, with their result bounds, metavalue results and
+// warnings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame.h"
+#include "std_logic_1164.h"
+#include "std_logic_arith.h"
+
+namespace {
+
+using Arith = Ieee_std_logic_arith;
+
+Arith* arith() {
+  if (!globalDesign) TovaDesign::initDesign();
+  if (!IeeeStd_logic_1164) tovaConstructPackage<Ieee_std_logic_1164, IeeeStd_logic_1164>("Std_logic_1164");
+  if (!IeeeStd_logic_arith) tovaConstructPackage<Ieee_std_logic_arith, IeeeStd_logic_arith>("Std_logic_arith");
+  return IeeeStd_logic_arith;
+}
+
+constexpr std::string_view kCodes = "UX01ZWLH-";
+
+std::string codesOf(std::string_view s) {
+  std::string bytes;
+  for (char c : s) bytes += static_cast<char>(kCodes.find(c));
+  return bytes;
+}
+
+std::string textOf(const char* bytes, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) {
+    unsigned c = static_cast<unsigned char>(bytes[i]);
+    s += c < kCodes.size() ? kCodes[c] : '?';
+  }
+  return s;
+}
+
+int warnings() { return globalKernel->reportCount(SevWarning); }
+
+// ---- operands and the exact model
+
+enum class Kind { U, S, I, B };  // UNSIGNED, SIGNED, INTEGER, STD_ULOGIC
+
+struct Operand {
+  Kind kind;
+  std::string bytes;  // vector elements, left first
+  TovaConstraints b;
+  int i = 0;
+  char c = 0;
+  long long value = 0;  // the number the operator reads
+
+  int width() const { return b.length(); }
+  std::string text() const {
+    if (kind == Kind::I) return std::to_string(i);
+    if (kind == Kind::B) return std::string("'") + kCodes[static_cast<std::size_t>(c)] + "'";
+    return '"' + textOf(bytes.data(), width()) + '"';
+  }
+};
+
+long long wrapUnsigned(long long x, int n) {
+  if (n == 0) return 0;
+  long long m = 1LL << n;
+  return ((x % m) + m) % m;
+}
+
+long long wrapSigned(long long x, int n) {
+  long long u = wrapUnsigned(x, n);
+  return n > 0 && u >= (1LL << (n - 1)) ? u - (1LL << n) : u;
+}
+
+std::string bitsOf(long long x, int n) {
+  std::string s;
+  for (int k = n - 1; k >= 0; --k) s += (wrapUnsigned(x, n) >> k) & 1 ? '1' : '0';
+  return s;
+}
+
+// A vector of '0' and '1' holding u; the bounds differ from operand to
+// operand so that no result can borrow them by accident.
+Operand vectorOperand(Kind kind, int width, long long u) {
+  Operand o{kind, codesOf(bitsOf(u, width)), {}};
+  if (u % 2 == 0)
+    o.b.setConstraints(width + 4, 5, Tova::Downto);
+  else
+    o.b.setConstraints(-3, width - 4, Tova::To);
+  o.value = kind == Kind::S ? wrapSigned(u, width) : u;
+  return o;
+}
+
+std::vector<Operand> operandsOf(Kind kind) {
+  std::vector<Operand> ops;
+  if (kind == Kind::I) {
+    for (int v = -9; v <= 9; ++v) ops.push_back(Operand{Kind::I, "", {}, v, 0, v});
+    ops.push_back(Operand{Kind::I, "", {}, 2147483647, 0, 2147483647});
+    ops.push_back(Operand{Kind::I, "", {}, -2147483647, 0, -2147483647});
+  } else if (kind == Kind::B) {
+    ops.push_back(Operand{Kind::B, "", {}, 0, 2, 0});
+    ops.push_back(Operand{Kind::B, "", {}, 0, 3, 1});
+  } else {
+    for (int w = 0; w <= 3; ++w)
+      for (long long u = 0; u < (1LL << w); ++u) ops.push_back(vectorOperand(kind, w, u));
+  }
+  return ops;
+}
+
+bool isVector(Kind k) { return k == Kind::U || k == Kind::S; }
+
+// ---- calls through one shape
+
+struct Result {
+  std::string text;
+  TovaConstraints b;
+};
+
+using ArrayCall = std::function<char*(TovaConstraints*, const Operand&, const Operand&)>;
+using BoolCall = std::function<char(const Operand&, const Operand&)>;
+
+using VV = char* (Arith::*)(TovaConstraints*, const char*, const TovaConstraints*, const char*, const TovaConstraints*);
+using VI = char* (Arith::*)(TovaConstraints*, const char*, const TovaConstraints*, int);
+using IV = char* (Arith::*)(TovaConstraints*, int, const char*, const TovaConstraints*);
+using VB = char* (Arith::*)(TovaConstraints*, const char*, const TovaConstraints*, char);
+using BV = char* (Arith::*)(TovaConstraints*, char, const char*, const TovaConstraints*);
+using CVV = char (Arith::*)(const char*, const TovaConstraints*, const char*, const TovaConstraints*);
+using CVI = char (Arith::*)(const char*, const TovaConstraints*, int);
+using CIV = char (Arith::*)(int, const char*, const TovaConstraints*);
+
+ArrayCall bind(VV f) {
+  return [f](TovaConstraints* o, const Operand& l, const Operand& r) {
+    return (arith()->*f)(o, l.bytes.data(), &l.b, r.bytes.data(), &r.b);
+  };
+}
+ArrayCall bind(VI f) {
+  return [f](TovaConstraints* o, const Operand& l, const Operand& r) {
+    return (arith()->*f)(o, l.bytes.data(), &l.b, r.i);
+  };
+}
+ArrayCall bind(IV f) {
+  return [f](TovaConstraints* o, const Operand& l, const Operand& r) {
+    return (arith()->*f)(o, l.i, r.bytes.data(), &r.b);
+  };
+}
+ArrayCall bind(VB f) {
+  return [f](TovaConstraints* o, const Operand& l, const Operand& r) {
+    return (arith()->*f)(o, l.bytes.data(), &l.b, r.c);
+  };
+}
+ArrayCall bind(BV f) {
+  return [f](TovaConstraints* o, const Operand& l, const Operand& r) {
+    return (arith()->*f)(o, l.c, r.bytes.data(), &r.b);
+  };
+}
+BoolCall bind(CVV f) {
+  return [f](const Operand& l, const Operand& r) { return (arith()->*f)(l.bytes.data(), &l.b, r.bytes.data(), &r.b); };
+}
+BoolCall bind(CVI f) {
+  return [f](const Operand& l, const Operand& r) { return (arith()->*f)(l.bytes.data(), &l.b, r.i); };
+}
+BoolCall bind(CIV f) {
+  return [f](const Operand& l, const Operand& r) { return (arith()->*f)(l.i, r.bytes.data(), &r.b); };
+}
+
+Result run(const ArrayCall& f, const Operand& l, const Operand& r) {
+  TovaConstraints out;
+  out.setConstraints(-99, -99, Tova::To);
+  const char* bytes = f(&out, l, r);
+  return Result{textOf(bytes, out.length()), out};
+}
+
+// ---- "+", "-" and "*" against exact arithmetic
+
+struct ArithRow {
+  const char* name;
+  ArrayCall call;
+  Kind l, r;
+  char op;
+};
+
+int resultLength(const ArithRow& row, const Operand& l, const Operand& r) {
+  int lw = l.width(), rw = r.width();
+  bool mixed = row.l != row.r;
+  if (row.op == '*') return lw + rw + (mixed ? 1 : 0);
+  if (!isVector(row.l)) return rw;
+  if (!isVector(row.r)) return lw;
+  if (row.l == Kind::U && row.r == Kind::S) return std::max(lw + 1, rw);
+  if (row.l == Kind::S && row.r == Kind::U) return std::max(lw, rw + 1);
+  return std::max(lw, rw);
+}
+
+long long exact(char op, long long a, long long b) { return op == '+' ? a + b : op == '-' ? a - b : a * b; }
+
+std::vector<ArithRow> arithRows() {
+  using K = Kind;
+  return {
+      {"Add30", bind(&Arith::Add30), K::U, K::U, '+'},
+      {"Add129", bind(&Arith::Add129), K::U, K::U, '+'},
+      {"Add39", bind(&Arith::Add39), K::S, K::S, '+'},
+      {"Add137", bind(&Arith::Add137), K::S, K::S, '+'},
+      {"Add47", bind(&Arith::Add47), K::U, K::S, '+'},
+      {"Add145", bind(&Arith::Add145), K::U, K::S, '+'},
+      {"Add55", bind(&Arith::Add55), K::S, K::U, '+'},
+      {"Add153", bind(&Arith::Add153), K::S, K::U, '+'},
+      {"Add64", bind(&Arith::Add64), K::U, K::I, '+'},
+      {"Add161", bind(&Arith::Add161), K::U, K::I, '+'},
+      {"Add72", bind(&Arith::Add72), K::I, K::U, '+'},
+      {"Add169", bind(&Arith::Add169), K::I, K::U, '+'},
+      {"Add80", bind(&Arith::Add80), K::S, K::I, '+'},
+      {"Add177", bind(&Arith::Add177), K::S, K::I, '+'},
+      {"Add88", bind(&Arith::Add88), K::I, K::S, '+'},
+      {"Add185", bind(&Arith::Add185), K::I, K::S, '+'},
+      {"Add97", bind(&Arith::Add97), K::U, K::B, '+'},
+      {"Add193", bind(&Arith::Add193), K::U, K::B, '+'},
+      {"Add105", bind(&Arith::Add105), K::B, K::U, '+'},
+      {"Add201", bind(&Arith::Add201), K::B, K::U, '+'},
+      {"Add113", bind(&Arith::Add113), K::S, K::B, '+'},
+      {"Add209", bind(&Arith::Add209), K::S, K::B, '+'},
+      {"Add121", bind(&Arith::Add121), K::B, K::S, '+'},
+      {"Add217", bind(&Arith::Add217), K::B, K::S, '+'},
+      {"Subtract225", bind(&Arith::Subtract225), K::U, K::U, '-'},
+      {"Subtract321", bind(&Arith::Subtract321), K::U, K::U, '-'},
+      {"Subtract233", bind(&Arith::Subtract233), K::S, K::S, '-'},
+      {"Subtract329", bind(&Arith::Subtract329), K::S, K::S, '-'},
+      {"Subtract241", bind(&Arith::Subtract241), K::U, K::S, '-'},
+      {"Subtract337", bind(&Arith::Subtract337), K::U, K::S, '-'},
+      {"Subtract249", bind(&Arith::Subtract249), K::S, K::U, '-'},
+      {"Subtract345", bind(&Arith::Subtract345), K::S, K::U, '-'},
+      {"Subtract257", bind(&Arith::Subtract257), K::U, K::I, '-'},
+      {"Subtract353", bind(&Arith::Subtract353), K::U, K::I, '-'},
+      {"Subtract265", bind(&Arith::Subtract265), K::I, K::U, '-'},
+      {"Subtract361", bind(&Arith::Subtract361), K::I, K::U, '-'},
+      {"Subtract273", bind(&Arith::Subtract273), K::S, K::I, '-'},
+      {"Subtract369", bind(&Arith::Subtract369), K::S, K::I, '-'},
+      {"Subtract281", bind(&Arith::Subtract281), K::I, K::S, '-'},
+      {"Subtract377", bind(&Arith::Subtract377), K::I, K::S, '-'},
+      {"Subtract289", bind(&Arith::Subtract289), K::U, K::B, '-'},
+      {"Subtract385", bind(&Arith::Subtract385), K::U, K::B, '-'},
+      {"Subtract297", bind(&Arith::Subtract297), K::B, K::U, '-'},
+      {"Subtract393", bind(&Arith::Subtract393), K::B, K::U, '-'},
+      {"Subtract305", bind(&Arith::Subtract305), K::S, K::B, '-'},
+      {"Subtract401", bind(&Arith::Subtract401), K::S, K::B, '-'},
+      {"Subtract313", bind(&Arith::Subtract313), K::B, K::S, '-'},
+      {"Subtract409", bind(&Arith::Subtract409), K::B, K::S, '-'},
+      {"Multiply465", bind(&Arith::Multiply465), K::U, K::U, '*'},
+      {"Multiply497", bind(&Arith::Multiply497), K::U, K::U, '*'},
+      {"Multiply473", bind(&Arith::Multiply473), K::S, K::S, '*'},
+      {"Multiply505", bind(&Arith::Multiply505), K::S, K::S, '*'},
+      {"Multiply481", bind(&Arith::Multiply481), K::S, K::U, '*'},
+      {"Multiply513", bind(&Arith::Multiply513), K::S, K::U, '*'},
+      {"Multiply489", bind(&Arith::Multiply489), K::U, K::S, '*'},
+      {"Multiply521", bind(&Arith::Multiply521), K::U, K::S, '*'},
+  };
+}
+
+TEST(ArithOperators, SumsDifferencesAndProductsMatchExactArithmetic) {
+  arith();
+  int before = warnings();
+  for (const ArithRow& row : arithRows()) {
+    for (const Operand& l : operandsOf(row.l)) {
+      for (const Operand& r : operandsOf(row.r)) {
+        int n = resultLength(row, l, r);
+        Result got = run(row.call, l, r);
+        // A product always fits its result, so the modulus only matters
+        // for sums and differences.
+        EXPECT_EQ(got.text, bitsOf(exact(row.op, l.value, r.value), n))
+            << row.name << "(" << l.text() << ", " << r.text() << ")";
+        EXPECT_TRUE(got.b.left == n - 1 && got.b.right == 0 && got.b.direction == Tova::Downto)
+            << row.name << "(" << l.text() << ", " << r.text() << ") bounds " << got.b.left << " " << got.b.right << " "
+            << got.b.direction;
+      }
+    }
+  }
+  EXPECT_EQ(warnings(), before) << "operands of '0' and '1' never warn";
+}
+
+// ---- comparisons against exact arithmetic
+
+struct CompareRow {
+  const char* name;
+  BoolCall call;
+  Kind l, r;
+  const char* op;
+};
+
+bool exactCompare(std::string_view op, long long a, long long b) {
+  if (op == "<") return a < b;
+  if (op == "<=") return a <= b;
+  if (op == ">") return a > b;
+  if (op == ">=") return a >= b;
+  if (op == "=") return a == b;
+  return a != b;
+}
+
+std::vector<CompareRow> compareRows() {
+  using K = Kind;
+  std::vector<CompareRow> rows = {
+      {"Less529", bind(&Arith::Less529), K::U, K::U, "<"},
+      {"Less537", bind(&Arith::Less537), K::S, K::S, "<"},
+      {"Less545", bind(&Arith::Less545), K::U, K::S, "<"},
+      {"Less553", bind(&Arith::Less553), K::S, K::U, "<"},
+      {"Less561", bind(&Arith::Less561), K::U, K::I, "<"},
+      {"Less569", bind(&Arith::Less569), K::I, K::U, "<"},
+      {"Less577", bind(&Arith::Less577), K::S, K::I, "<"},
+      {"Less585", bind(&Arith::Less585), K::I, K::S, "<"},
+      {"LessEqual593", bind(&Arith::LessEqual593), K::U, K::U, "<="},
+      {"LessEqual601", bind(&Arith::LessEqual601), K::S, K::S, "<="},
+      {"LessEqual609", bind(&Arith::LessEqual609), K::U, K::S, "<="},
+      {"LessEqual617", bind(&Arith::LessEqual617), K::S, K::U, "<="},
+      {"LessEqual625", bind(&Arith::LessEqual625), K::U, K::I, "<="},
+      {"LessEqual633", bind(&Arith::LessEqual633), K::I, K::U, "<="},
+      {"LessEqual641", bind(&Arith::LessEqual641), K::S, K::I, "<="},
+      {"LessEqual649", bind(&Arith::LessEqual649), K::I, K::S, "<="},
+      {"Greater_Unsigned_Unsigned", bind(&Arith::Greater_Unsigned_Unsigned), K::U, K::U, ">"},
+      {"Greater665", bind(&Arith::Greater665), K::S, K::S, ">"},
+      {"Greater673", bind(&Arith::Greater673), K::U, K::S, ">"},
+      {"Greater681", bind(&Arith::Greater681), K::S, K::U, ">"},
+      {"Greater689", bind(&Arith::Greater689), K::U, K::I, ">"},
+      {"Greater697", bind(&Arith::Greater697), K::I, K::U, ">"},
+      {"Greater705", bind(&Arith::Greater705), K::S, K::I, ">"},
+      {"Greater713", bind(&Arith::Greater713), K::I, K::S, ">"},
+      {"GreaterEqual721", bind(&Arith::GreaterEqual721), K::U, K::U, ">="},
+      {"GreaterEqual729", bind(&Arith::GreaterEqual729), K::S, K::S, ">="},
+      {"GreaterEqual737", bind(&Arith::GreaterEqual737), K::U, K::S, ">="},
+      {"GreaterEqual745", bind(&Arith::GreaterEqual745), K::S, K::U, ">="},
+      {"GreaterEqual753", bind(&Arith::GreaterEqual753), K::U, K::I, ">="},
+      {"GreaterEqual761", bind(&Arith::GreaterEqual761), K::I, K::U, ">="},
+      {"GreaterEqual769", bind(&Arith::GreaterEqual769), K::S, K::I, ">="},
+      {"GreaterEqual777", bind(&Arith::GreaterEqual777), K::I, K::S, ">="},
+      {"Equal_Unsigned_Unsigned", bind(&Arith::Equal_Unsigned_Unsigned), K::U, K::U, "="},
+      {"Equal793", bind(&Arith::Equal793), K::S, K::S, "="},
+      {"Equal801", bind(&Arith::Equal801), K::U, K::S, "="},
+      {"Equal809", bind(&Arith::Equal809), K::S, K::U, "="},
+      {"Equal817", bind(&Arith::Equal817), K::U, K::I, "="},
+      {"Equal825", bind(&Arith::Equal825), K::I, K::U, "="},
+      {"Equal833", bind(&Arith::Equal833), K::S, K::I, "="},
+      {"Equal841", bind(&Arith::Equal841), K::I, K::S, "="},
+      {"notEqual849", bind(&Arith::notEqual849), K::U, K::U, "/="},
+      {"notEqual857", bind(&Arith::notEqual857), K::S, K::S, "/="},
+      {"notEqual865", bind(&Arith::notEqual865), K::U, K::S, "/="},
+      {"notEqual873", bind(&Arith::notEqual873), K::S, K::U, "/="},
+      {"notEqual881", bind(&Arith::notEqual881), K::U, K::I, "/="},
+      {"notEqual889", bind(&Arith::notEqual889), K::I, K::U, "/="},
+      {"notEqual897", bind(&Arith::notEqual897), K::S, K::I, "/="},
+      {"notEqual905", bind(&Arith::notEqual905), K::I, K::S, "/="},
+  };
+  return rows;
+}
+
+// An INTEGER operand is cut to the working length (the vector's length,
+// one more for UNSIGNED) and read as a signed number.
+long long integerAsCompared(const CompareRow& row, const Operand& i, const Operand& v) {
+  Kind vk = row.l == Kind::I ? row.r : row.l;
+  return wrapSigned(i.i, v.width() + (vk == Kind::U ? 1 : 0));
+}
+
+TEST(ArithComparisons, AllOperatorsMatchExactArithmetic) {
+  arith();
+  int before = warnings();
+  for (const CompareRow& row : compareRows()) {
+    for (const Operand& l : operandsOf(row.l)) {
+      for (const Operand& r : operandsOf(row.r)) {
+        long long a = row.l == Kind::I ? integerAsCompared(row, l, r) : l.value;
+        long long b = row.r == Kind::I ? integerAsCompared(row, r, l) : r.value;
+        EXPECT_EQ(row.call(l, r), exactCompare(row.op, a, b) ? 1 : 0)
+            << row.name << "(" << l.text() << ", " << r.text() << ")";
+      }
+    }
+  }
+  EXPECT_EQ(warnings(), before);
+}
+
+// ---- cases that the tables above do not reach
+
+Operand vec(std::string_view s, int left, int direction) {
+  Operand o{Kind::U, codesOf(s), {}};
+  int n = static_cast<int>(s.size());
+  o.b.setConstraints(left, direction == Tova::Downto ? left - n + 1 : left + n - 1, direction);
+  return o;
+}
+Operand vec(std::string_view s) { return vec(s, static_cast<int>(s.size()) - 1, Tova::Downto); }
+Operand integer(int v) { return Operand{Kind::I, "", {}, v, 0, v}; }
+Operand ulogic(char c) { return Operand{Kind::B, "", {}, 0, static_cast<char>(kCodes.find(c)), 0}; }
+
+struct EdgeCase {
+  const char* name;
+  ArrayCall call;
+  Operand l, r;
+  const char* expected;
+};
+
+TEST(ArithOperators, EdgeCasesKeepValuesAndBounds) {
+  arith();
+  const EdgeCase cases[] = {
+      {"Add30 wraps", bind(&Arith::Add30), vec("1111", 7, Tova::To), vec("01", 9, Tova::Downto), "0000"},
+      {"Add64 of 5 and -1", bind(&Arith::Add64), vec("0101"), integer(-1), "0100"},
+      {"Subtract225 wraps", bind(&Arith::Subtract225), vec("0000"), vec("0001"), "1111"},
+      {"Add47 of 3 and -1", bind(&Arith::Add47), vec("11"), vec("1"), "010"},
+      {"Multiply489 of 3 and -1", bind(&Arith::Multiply489), vec("11"), vec("11"), "11101"},
+      {"Add30 reads L and H as bits", bind(&Arith::Add30), vec("LH"), vec("H"), "10"},
+      {"Subtract289 of 0 and 1", bind(&Arith::Subtract289), vec("00"), ulogic('1'), "11"},
+      {"Add97 of 3 and 1", bind(&Arith::Add97), vec("11"), ulogic('H'), "00"},
+  };
+  for (const EdgeCase& c : cases) {
+    Result got = run(c.call, c.l, c.r);
+    int n = static_cast<int>(std::string_view(c.expected).size());
+    EXPECT_EQ(got.text, c.expected) << c.name;
+    EXPECT_TRUE(got.b.left == n - 1 && got.b.right == 0 && got.b.direction == Tova::Downto) << c.name;
+  }
+}
+
+using Unary = char* (Arith::*)(TovaConstraints*, const char*, const TovaConstraints*);
+
+Result runUnary(Unary f, const Operand& l) {
+  TovaConstraints out;
+  out.setConstraints(-99, -99, Tova::To);
+  const char* bytes = (arith()->*f)(&out, l.bytes.data(), &l.b);
+  return Result{textOf(bytes, out.length()), out};
+}
+
+TEST(ArithUnary, PlusCopiesMinusAndAbsNegateOverAllSmallOperands) {
+  arith();
+  struct Row {
+    const char* name;
+    Unary f;
+    Kind k;
+    char op;  // '+' copy, '-' negate, 'a' ABS
+  };
+  const Row rows[] = {
+      {"Add415", &Arith::Add415, Kind::U, '+'},
+      {"Add421", &Arith::Add421, Kind::S, '+'},
+      {"Add439", &Arith::Add439, Kind::U, '+'},
+      {"Add445", &Arith::Add445, Kind::S, '+'},
+      {"Subtract427", &Arith::Subtract427, Kind::S, '-'},
+      {"Subtract451", &Arith::Subtract451, Kind::S, '-'},
+      {"G7k", &Arith::G7k, Kind::S, 'a'},
+      {"G7K", &Arith::G7K, Kind::S, 'a'},
+  };
+  for (const Row& row : rows) {
+    for (const Operand& l : operandsOf(row.k)) {
+      int n = l.width();
+      bool copies = row.op == '+' || (row.op == 'a' && l.value >= 0);
+      Result got = runUnary(row.f, l);
+      if (copies) {
+        EXPECT_EQ(got.text, textOf(l.bytes.data(), n)) << row.name << "(" << l.text() << ")";
+        EXPECT_TRUE(got.b.left == l.b.left && got.b.right == l.b.right && got.b.direction == l.b.direction)
+            << row.name << "(" << l.text() << ") keeps L's bounds";
+      } else {
+        EXPECT_EQ(got.text, bitsOf(-l.value, n)) << row.name << "(" << l.text() << ")";
+        EXPECT_TRUE(got.b.left == n - 1 && got.b.right == 0 && got.b.direction == Tova::Downto)
+            << row.name << "(" << l.text() << ")";
+      }
+    }
+  }
+}
+
+TEST(ArithUnary, EdgeCases) {
+  arith();
+  Result plus = runUnary(&Arith::Add415, vec("LH", 1, Tova::To));
+  EXPECT_EQ(plus.text, "LH");
+  EXPECT_TRUE(plus.b.left == 1 && plus.b.right == 2 && plus.b.direction == Tova::To);
+
+  Result absPositive = runUnary(&Arith::G7k, vec("01", 5, Tova::Downto));
+  EXPECT_EQ(absPositive.text, "01");
+  EXPECT_TRUE(absPositive.b.left == 5 && absPositive.b.right == 4);
+
+  Result absNegative = runUnary(&Arith::G7k, vec("11", 5, Tova::Downto));
+  EXPECT_EQ(absNegative.text, "01");
+  EXPECT_TRUE(absNegative.b.left == 1 && absNegative.b.right == 0);
+
+  EXPECT_EQ(runUnary(&Arith::Subtract427, vec("100")).text, "100") << "the negation of the minimum wraps";
+  EXPECT_EQ(runUnary(&Arith::G7K, vec("L1")).text, "L1") << "a leading 'L' is non-negative and copied as it is";
+
+  // A metavalue sign takes the negation, which makes the result all 'X'.
+  EXPECT_EQ(runUnary(&Arith::G7k, vec("X0")).text, "XX");
+  EXPECT_EQ(runUnary(&Arith::G7K, vec("Z1")).text, "XX");
+}
+
+// ---- metavalues
+
+TEST(ArithMetavalues, AnyMetavalueMakesTheWholeResultX) {
+  arith();
+  EXPECT_EQ(run(bind(&Arith::Add30), vec("01X1"), vec("01")).text, "XXXX");
+  EXPECT_EQ(run(bind(&Arith::Add39), vec("0Z"), vec("011")).text, "XXX");
+  EXPECT_EQ(run(bind(&Arith::Subtract257), vec("U10"), integer(1)).text, "XXX");
+  EXPECT_EQ(run(bind(&Arith::Add169), integer(1), vec("1-")).text, "XX");
+  EXPECT_EQ(run(bind(&Arith::Multiply505), vec("0W"), vec("01")).text, "XXXX");
+  EXPECT_EQ(run(bind(&Arith::Multiply489), vec("11"), vec("X1")).text, "XXXXX");
+
+  // The second metavalue call of the run warns no more.
+  int before = warnings();
+  EXPECT_EQ(run(bind(&Arith::Add129), vec("X"), vec("1")).text, "X");
+  EXPECT_EQ(warnings(), before);
+}
+
+TEST(ArithMetavalues, StdUlogicOperandWarnsOnEveryCall) {
+  arith();
+  for (int call = 0; call < 2; ++call) {
+    int before = warnings();
+    EXPECT_EQ(run(bind(&Arith::Add97), vec("01"), ulogic('X')).text, "XX");
+    EXPECT_EQ(warnings(), before + 1) << "call " << call;
+  }
+}
+
+// A fresh process, so that no earlier metavalue has used up the one report.
+TEST(ArithMetavaluesDeathTest, VectorMetavalueWarnsOncePerRun) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        arith();
+        testing::internal::CaptureStdout();
+        Result first = run(bind(&Arith::Add30), vec("0X01"), vec("01"));
+        Result second = run(bind(&Arith::Subtract233), vec("U1"), vec("01"));
+        std::string out = testing::internal::GetCapturedStdout();
+        std::string text = "There is an 'U'|'X'|'W'|'Z'|'-' in an arithmetic operand, the result will be 'X'(es).";
+        std::size_t at = out.find("** Warning: ");
+        bool once = at != std::string::npos && out.find(text, at) != std::string::npos &&
+                    out.find("** ", at + 1) == std::string::npos;
+        std::fprintf(stderr, "results %s %s once %d\n", first.text.c_str(), second.text.c_str(), once ? 1 : 0);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "results XXXX XX once 1");
+}
+
+// ---- comparisons with metavalues and the native departures
+
+Operand svec(std::string_view s) {
+  Operand o = vec(s);
+  o.kind = Kind::S;
+  return o;
+}
+
+TEST(ArithComparisons, NativeGreaterAndEqualDecideWithoutWarning) {
+  arith();
+  struct Case {
+    const char* name;
+    CVV f;
+    const char* l;
+    const char* r;
+    char expected;
+  };
+  const Case cases[] = {
+      {">", &Arith::Greater_Unsigned_Unsigned, "1", "00", 1},
+      {">", &Arith::Greater_Unsigned_Unsigned, "001", "1", 0},
+      {">", &Arith::Greater_Unsigned_Unsigned, "01X", "001", 1},
+      {">", &Arith::Greater_Unsigned_Unsigned, "X1", "00", 0},
+      {">", &Arith::Greater_Unsigned_Unsigned, "", "", 0},
+      {">", &Arith::Greater_Unsigned_Unsigned, "H", "1", 0},
+      {">", &Arith::Greater_Unsigned_Unsigned, "0X", "1U", 0},
+      {">", &Arith::Greater_Unsigned_Unsigned, "01", "Z0", 0},
+      {">", &Arith::Greater_Unsigned_Unsigned, "H0", "01", 1},
+      {"=", &Arith::Equal_Unsigned_Unsigned, "0L1", "01", 1},
+      {"=", &Arith::Equal_Unsigned_Unsigned, "H0", "1L", 1},
+      {"=", &Arith::Equal_Unsigned_Unsigned, "101", "01", 0},
+      {"=", &Arith::Equal_Unsigned_Unsigned, "X", "UU", 1},
+      {"=", &Arith::Equal_Unsigned_Unsigned, "1X", "0-", 1},
+      {"=", &Arith::Equal_Unsigned_Unsigned, "X", "0", 0},
+      {"=", &Arith::Equal_Unsigned_Unsigned, "0", "W", 0},
+      {"=", &Arith::Equal_Unsigned_Unsigned, "", "", 1},
+      {"=", &Arith::Equal_Unsigned_Unsigned, "00", "", 1},
+      {"=", &Arith::Equal_Unsigned_Unsigned, "", "H", 0},
+  };
+  int before = warnings();
+  for (const Case& c : cases) {
+    Operand l = vec(c.l), r = vec(c.r);
+    EXPECT_EQ((arith()->*c.f)(l.bytes.data(), &l.b, r.bytes.data(), &r.b), c.expected)
+        << '"' << c.l << "\" " << c.name << " \"" << c.r << '"';
+  }
+  EXPECT_EQ(warnings(), before);
+}
+
+TEST(ArithComparisons, GeneratedOperatorsCompareConvertedOperands) {
+  arith();
+  Operand x = vec("X"), z = vec("Z"), w = vec("W");
+  EXPECT_EQ(arith()->notEqual849(x.bytes.data(), &x.b, x.bytes.data(), &x.b), 0) << "'X' equals 'X' after conversion";
+  EXPECT_EQ(arith()->GreaterEqual721(z.bytes.data(), &z.b, w.bytes.data(), &w.b), 0);
+
+  Operand m2 = svec("10"), x1 = svec("X1");
+  EXPECT_EQ(arith()->Less537(m2.bytes.data(), &m2.b, x1.bytes.data(), &x1.b), 1) << "the signs '1' and 'X' differ";
+  EXPECT_EQ(arith()->Greater665(m2.bytes.data(), &m2.b, x1.bytes.data(), &x1.b), 0);
+  EXPECT_EQ(arith()->LessEqual601(x.bytes.data(), &x.b, x.bytes.data(), &x.b), 1) << "one-element SIGNED 'X' <= 'X'";
+  EXPECT_EQ(arith()->Less529(x.bytes.data(), &x.b, x.bytes.data(), &x.b), 0);
+
+  Operand one = vec("1"), u3 = vec("11");
+  EXPECT_EQ(arith()->Equal793(one.bytes.data(), &one.b, u3.bytes.data(), &u3.b), 1) << "both -1";
+  EXPECT_EQ(arith()->Equal817(u3.bytes.data(), &u3.b, -1), 0) << "3 against -1 in 3 elements";
+  EXPECT_EQ(arith()->Less561(u3.bytes.data(), &u3.b, 4), 0) << "4 reads as -4 in 3 elements";
+  EXPECT_EQ(arith()->Less561(u3.bytes.data(), &u3.b, 7), 0) << "7 reads as -1 in 3 elements";
+}
+
+TEST(ArithComparisons, BitwiseEqualityFollowsTheIndicesOfL) {
+  arith();
+  Operand a = vec("01X", 2, Tova::Downto), b = vec("01X", 2, Tova::Downto), c = vec("011", 2, Tova::Downto);
+  Operand none = vec("");
+  EXPECT_EQ(arith()->F16h(a.bytes.data(), &a.b, b.bytes.data(), &b.b), 1);
+  EXPECT_EQ(arith()->F16G(a.bytes.data(), &a.b, b.bytes.data(), &b.b), 0);
+  EXPECT_EQ(arith()->F16h(a.bytes.data(), &a.b, c.bytes.data(), &c.b), 0);
+  EXPECT_EQ(arith()->F16G(a.bytes.data(), &a.b, c.bytes.data(), &c.b), 1);
+  EXPECT_EQ(arith()->F16h(none.bytes.data(), &none.b, c.bytes.data(), &c.b), 1);
+  EXPECT_EQ(arith()->F16G(none.bytes.data(), &none.b, c.bytes.data(), &c.b), 0);
+  // Elements are matched by index: R's element 2 is its last here.
+  Operand up = vec("X10", 0, Tova::To);
+  EXPECT_EQ(arith()->F16h(a.bytes.data(), &a.b, up.bytes.data(), &up.b), 1);
+}
+
+}  // namespace
