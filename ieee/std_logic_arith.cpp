@@ -16,7 +16,7 @@ Ieee_std_logic_arith* IeeeStd_logic_arith = nullptr;
 namespace {
 
 // std_ulogic codes.
-constexpr char U = 0, X = 1, L0 = 2, L1 = 3;
+constexpr char U = 0, X = 1, L0 = 2, L1 = 3, L = 6, H = 7;
 
 const char lp0[] = "There is an 'U'|'X'|'W'|'Z'|'-' in an arithmetic operand, the result will be 'X'(es).";
 const char lp1[] =
@@ -33,8 +33,8 @@ void warnOnce() {
   }
 }
 
-bool isZeroLike(char c) { return c == L0 || c == 6; }
-bool isOneLike(char c) { return c == L1 || c == 7; }
+bool isZeroLike(char c) { return c == L0 || c == L; }
+bool isOneLike(char c) { return c == L1 || c == H; }
 bool isBit(char c) { return isZeroLike(c) || isOneLike(c); }
 int code(char c) { return static_cast<unsigned char>(c); }
 
@@ -103,6 +103,13 @@ int fullAdd(int a, int b, int& carry) {
   return sum;
 }
 
+const char* negatedCopy(const char* a, int n) {
+  char* copy = TovaMemPool::getTransientMemory(static_cast<std::size_t>(n));
+  std::memcpy(copy, a, static_cast<std::size_t>(n));
+  PellTwosComp(copy, n);
+  return copy;
+}
+
 char* addCore(TovaConstraints* out, const char* a, const TovaConstraints* aBounds, const char* b,
               const TovaConstraints* bBounds, bool subtract) {
   const int n = aBounds->length();
@@ -114,12 +121,7 @@ char* addCore(TovaConstraints* out, const char* a, const TovaConstraints* aBound
     fill(result, n, X);
     return result;
   }
-  if (subtract) {
-    char* negated = TovaMemPool::getTransientMemory(static_cast<std::size_t>(n));
-    std::memcpy(negated, b, static_cast<std::size_t>(n));
-    PellTwosComp(negated, n);
-    b = negated;
-  }
+  if (subtract) b = negatedCopy(b, n);
   int carry = L0;
   for (int i = n - 1; i >= 0; --i) result[i] = static_cast<char>(fullAdd(a[i], b[i], carry));
   return result;
@@ -130,13 +132,6 @@ std::uint64_t magnitude(const char* a, int n) {
   std::uint64_t m = 0;
   for (int i = 0; i < n; ++i) m = (m << 1) | (isOneLike(a[i]) ? 1u : 0u);
   return m;
-}
-
-const char* negatedCopy(const char* a, int n) {
-  char* copy = TovaMemPool::getTransientMemory(static_cast<std::size_t>(n));
-  std::memcpy(copy, a, static_cast<std::size_t>(n));
-  PellTwosComp(copy, n);
-  return copy;
 }
 
 constexpr int kStackWork = 1024;
@@ -366,8 +361,8 @@ struct ExtendLocals {
   Tova__s4& result;
 };
 
-char* extendBody(Ieee_std_logic_arith& pkg, ExtendLocals v, MakeBinary makeBinary, bool signExtend,
-                 TovaConstraints* out, const char* arg, const TovaConstraints* argBounds, int size) {
+char* extendBody(Ieee_std_logic_arith& pkg, ExtendLocals v, MakeBinary toBinary, bool signExtend, TovaConstraints* out,
+                 const char* arg, const TovaConstraints* argBounds, int size) {
   const int n = argBounds->length();
   // Kept at -1 for SIZE <= 0, where min(ARG'length, SIZE) - 1 could wrap.
   const int kept = pkg.F15(n, size);
@@ -377,7 +372,7 @@ char* extendBody(Ieee_std_logic_arith& pkg, ExtendLocals v, MakeBinary makeBinar
   resetResult(v.result, msbOf(size), 0, Tova::Downto);
 
   TovaConstraints binaryBounds;
-  const char* binary = (pkg.*makeBinary)(&binaryBounds, arg, argBounds);
+  const char* binary = (pkg.*toBinary)(&binaryBounds, arg, argBounds);
   TOVAMEMARRAYCPY(v.newBounds.value, v.newBounds.byteSize, binary, binaryBounds.length());
   // A null ARG has no new_bounds(0): it extends to all '0'.
   if (n > 0) {
