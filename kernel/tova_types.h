@@ -172,9 +172,9 @@ class TovaArrayType : public TovaBaseArrayType {
   // Constrained subtype of a one-dimensional array.
   TovaArrayType(const char* name, const char*, const TovaType* base, int left, int right, int direction);
   // n-dimensional unconstrained array: the index types follow.
-  template <class... I>
-  TovaArrayType(const char* name, const char*, const TovaType* element, int dims, bool, I... index)
-      : TovaArrayType(name, element, dims, {static_cast<const TovaType*>(index)...}) {}
+  template <class T, class... I>
+  TovaArrayType(const char* name, const char*, const TovaType* element, int dims, bool, const T* first, I... index)
+      : TovaArrayType(name, element, dims, {static_cast<const TovaType*>(first), static_cast<const TovaType*>(index)...}) {}
   // n-dimensional constrained subtype: left, right, direction per dimension.
   template <class... B>
   TovaArrayType(const char* name, const char*, bool, const TovaType* base, B... bounds)

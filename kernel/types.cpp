@@ -1,6 +1,7 @@
 // Type descriptors, predefined types and the array operations of the kernel.
 #include <deque>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "intern.h"
@@ -10,8 +11,9 @@
 
 const char* internName(const char* text) {
   if (!text) return nullptr;
-  static std::deque<std::string> names;
-  return names.emplace_back(text).c_str();
+  // One copy per distinct name, so objects built per call do not add any.
+  static std::unordered_set<std::string> names;
+  return names.emplace(text).first->c_str();
 }
 
 TovaType::TovaType(const char* name, const TovaType* base, int kind, int size)

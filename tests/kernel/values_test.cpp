@@ -1,6 +1,7 @@
 // Value format, range checks, array helpers and record layout.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "tova.h"
@@ -140,6 +141,26 @@ TEST(Objects, ArrayObjectsFollowTheirBoundsAndDefaults) {
   long long tl;
   std::memcpy(&tl, t.value, 8);
   EXPECT_EQ(tl, -TovaStandardPkg::MaxLongLong);  // TIME'LEFT
+}
+
+TEST(Types, ArrayShapesAndSizes) {
+  TovaEnumType ulogic("std_ulogic", "", "'U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-'");
+  TovaArrayType base("stdlogic_1dBase", "", &ulogic, &ulogic);
+  TovaArrayType table("stdlogic_1d", "", &base, 0, 8, Tova::To);
+  EXPECT_EQ(table.size(), 9);
+  TovaArrayType base2("stdlogic_tableBase", "", &ulogic, 2, false, &ulogic, &ulogic);
+  TovaArrayType table2("stdlogic_table", "", true, &base2, 0, 8, 1, 0, 8, 1);
+  EXPECT_EQ(table2.dims(), 2);
+  EXPECT_EQ(table2.size(), 81);
+  EXPECT_EQ(table2.constraints(2)->length(), 9);
+  Tova__s4 c("resolution_table", &table2, nullptr, false);
+  EXPECT_EQ(c.byteSize, 81);
+  EXPECT_STREQ(ulogic.literal(4), "'Z'");
+  EXPECT_EQ(TovaType::Pow(2, 62), 1LL << 62);
+  EXPECT_EQ(TovaType::Pow(2, 63), TovaStandardPkg::MaxLongLong);
+  EXPECT_EQ(TovaType::Mod(-7, 3), 2);
+  EXPECT_EQ(TovaType::Rem(-7, 3), -1);
+  EXPECT_EQ(TovaType::Mod(INT_MIN, -1), 0);
 }
 
 TEST(Concatenation, BoundsFollowTheLeftOperandOrTheIndexSubtype) {
