@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,10 +62,10 @@ inline std::string show(const char* bytes, const TovaConstraints& b) {
   return s;
 }
 
-// The width-bit '0'/'1' vector of the low bits of value, bounded like vec().
+// The width-bit '0'/'1' vector of value (zero above bit 127), bounded like vec().
 inline Vec bitsOf(unsigned __int128 value, int width, int left, int direction) {
   std::string literals;
-  for (int i = width - 1; i >= 0; --i) literals.push_back((value >> i) & 1 ? '1' : '0');
+  for (int i = width - 1; i >= 0; --i) literals.push_back(i < 128 && ((value >> i) & 1) ? '1' : '0');
   return vec(literals, left, direction);
 }
 inline Vec bitsOf(unsigned __int128 value, int width) { return bitsOf(value, width, width - 1, -1); }
@@ -82,6 +83,7 @@ inline unsigned __int128 mask(int width) {
 
 // The reports made while it lives, as "<Severity>: <text>", read from the
 // kernel's standard output; the kernel's counts must agree with them.
+// Other output captured meanwhile (failure messages) is printed again.
 class ReportLog {
  public:
   ReportLog() {
@@ -105,7 +107,10 @@ class ReportLog {
       if (end == std::string::npos) end = out.size();
       const std::string line = out.substr(pos, end - pos);
       pos = end + 1;
-      if (line.rfind("** ", 0) != 0) continue;
+      if (line.rfind("** ", 0) != 0) {
+        std::printf("%s\n", line.c_str());
+        continue;
+      }
       // "** <Severity>: <time>+<delta>: <text>"
       const std::size_t sev = line.find(": ");
       const std::size_t text = line.find(": ", sev + 2);
