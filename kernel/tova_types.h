@@ -3,6 +3,7 @@
 #pragma once
 
 #include <climits>
+#include <concepts>
 #include <iosfwd>
 
 #include "tova_base.h"
@@ -176,8 +177,8 @@ class TovaArrayType : public TovaBaseArrayType {
   TovaArrayType(const char* name, const char*, const TovaType* element, int dims, bool, const T* first, I... index)
       : TovaArrayType(name, element, dims, {static_cast<const TovaType*>(first), static_cast<const TovaType*>(index)...}) {}
   // n-dimensional constrained subtype: left, right, direction per dimension.
-  template <class... B>
-  TovaArrayType(const char* name, const char*, bool, const TovaType* base, B... bounds)
+  template <std::same_as<bool> Flag, class... B>
+  TovaArrayType(const char* name, const char*, Flag, const TovaType* base, B... bounds)
       : TovaArrayType(name, base, {static_cast<int>(bounds)...}) {}
 
   void writeDefault(char* dst) const override;
