@@ -1,0 +1,46 @@
+// Test-bench code that both test-bench snapshots compile from this one
+// source: the region of a test bench, its process base, the port-map
+// callback of its component instances and the instance factory of kovo_conf.
+#pragma once
+
+#include "tova.h"
+
+// A test bench has no ports, so its interface is complete at once; nothing
+// re-initialises it.
+class TestBenchRegion : public Tova__s6 {
+ public:
+  using Tova__s6::Tova__s6;
+  void reset() override {}
+  void constructPorts() override { setInterfaceConstructed(); }
+};
+
+// The base of every process of a test bench: it knows its test bench, and
+// nothing re-initialises it. Processes with waits keep their resume point in
+// resumeState and suspend through the kernel's processWait.
+template <class Owner>
+class TestBenchProcess : public Tova__s7 {
+ public:
+  TestBenchProcess(const char* file, const char* label, Owner* owner) : Tova__s7(file, label, owner), unit(owner) {}
+  void reset() override {}
+
+ protected:
+  Owner* unit;
+};
+
+// Port map of a component instance whose parent hands over (formal name,
+// actual signal) pairs as consecutive words; a null actual leaves the
+// formal open.
+inline void connectPortPairs(Tova__s6* child, int count, const char* pairs) {
+  const auto* words = reinterpret_cast<void* const*>(pairs);
+  for (int i = 0; i < count; ++i)
+    child->connectSig(static_cast<const char*>(words[2 * i]), static_cast<Tova__s1*>(words[2 * i + 1]), nullptr,
+                      nullptr);
+}
+
+// Instance factory of a component instance of kovo_conf, given the snapshot's
+// own factory of its revision; a null instance name names the child after
+// its entity.
+template <auto Create>
+Tova__s6* createKovoConfInstance(const char* instanceName) {
+  return Create(instanceName ? instanceName : "kovo_conf");
+}
