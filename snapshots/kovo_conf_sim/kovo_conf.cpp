@@ -1,0 +1,248 @@
+// Design unit kovo_conf, architecture Behavioral: ports, signals, the four
+// concurrent assignments and the clocked process.
+#include "kovo_conf.h"
+
+#include <cstring>
+
+static const char* const filename = kovoConfFilename;
+
+// Array literals, element 0 first, in std_ulogic codes.
+static const char la0[24] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+static const char la1[5] = {2, 2, 3, 2, 3};
+static const char la2[5] = {2, 2, 3, 3, 2};
+static const char la3[12] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+static const char la4[3] = {3, 3, 3};
+static const char la5[4] = {3, 3, 3, 3};
+
+// std_ulogic codes the statements compare with and assign.
+static constexpr char kZero = 2;
+static constexpr char kOne = 3;
+static constexpr char kHighZ = 4;
+
+Work_kovo_conf_behavioral::Work_kovo_conf_behavioral(const char* instanceName)
+    : Tova__s6(false, instanceName, "kovo_conf", "Behavioral", "C:/labproj/KOVO_conf/kovo_conf.vhd:60",
+               Tova::ArchBlk, 52),
+      step("step", TovaSA::intToMem(1), TovaStandardPkg::Integer, false),
+      sim("sim", TovaSA::charToMem(kZero), &IeeeStd_logic_1164->std_logic, false) {
+  addVar(&step);
+  addVar(&sim);
+}
+
+Work_kovo_conf_behavioral* createWork_kovo_conf_behavioral(const char* instanceName) {
+  return new Work_kovo_conf_behavioral(instanceName);
+}
+
+void Work_kovo_conf_behavioral::constructPorts() { kovoConfConstructPorts(this); }
+
+void Work_kovo_conf_behavioral::constructObject() {
+  const TovaType* logic = &IeeeStd_logic_1164->std_logic;
+  cntr.initialize("cntr", &IeeeStd_logic_1164->std_logic_vector, MKConstr(23, 0, Tova::Downto), this,
+                  Tova::InternalSig, la0, true);
+  clkdv2.initialize("clkdv2", logic, this, Tova::InternalSig, TovaSA::charToMem(kZero));
+  en_mclk.initialize("en_mclk", logic, this, Tova::InternalSig, TovaSA::charToMem(kZero));
+  en_cclk.initialize("en_cclk", logic, this, Tova::InternalSig, TovaSA::charToMem(kZero));
+  backup.initialize("backup", logic, this, Tova::InternalSig, TovaSA::charToMem(kZero));
+}
+
+void Work_kovo_conf_behavioral::vhdlArchImplement() {
+  constructObject();
+  globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":60", this, 60, filename,
+                                                                  &Work_kovo_conf_behavioral_P24Execute, &mw_n, 'r',
+                                                                  &fpga_ctrl, 0, 0, 'e'),
+                           255);
+  globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":61", this, 61, filename,
+                                                                  &Work_kovo_conf_behavioral_P26Execute, &mh_n, 'e'),
+                           255);
+  globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":62", this, 62, filename,
+                                                                  &Work_kovo_conf_behavioral_P30Execute, &ms_n, 'w',
+                                                                  &en_mclk, 'e'),
+                           255);
+  globalDesign->addProcess(new Work_kovo_conf_behavioral_P224(":63", this), 255);
+  globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":104", this, 104, filename,
+                                                                  &Work_kovo_conf_behavioral_P226Execute, &prog_b,
+                                                                  'e'),
+                           255);
+}
+
+void Work_kovo_conf_behavioral_P24Execute(Work_kovo_conf_behavioral* unit, Tova__s2* driver) {
+  kovoConfLine60(unit, driver);
+}
+
+void Work_kovo_conf_behavioral_P26Execute(Work_kovo_conf_behavioral* unit, Tova__s2* driver) {
+  kovoConfLine61(unit, driver);
+}
+
+void Work_kovo_conf_behavioral_P30Execute(Work_kovo_conf_behavioral* unit, Tova__s2* driver) {
+  kovoConfLine62(unit, driver);
+}
+
+// Line 104: prog_b <= 'Z'.
+void Work_kovo_conf_behavioral_P226Execute(Work_kovo_conf_behavioral*, Tova__s2* driver) {
+  globalKernel->statementHook(104, filename);
+  driver->stage[0] = kHighZ;
+  driver->__f26();
+}
+
+Work_kovo_conf_behavioral_P224::Work_kovo_conf_behavioral_P224(const char* label, Work_kovo_conf_behavioral* owner)
+    : KovoConfClockedProcess(label, owner), en_mclkDriver(nullptr), clkdv2Driver(nullptr), mclkDriver(nullptr),
+      cclkDriver(nullptr), mdDriver(nullptr), cntrDriver(nullptr), en_cclkDriver(nullptr), backupDriver(nullptr),
+      t0(0), t1(0), t2(0), t3(0), t4(0), t5(0), r0(nullptr), b0(TovaMemPool::getTovaConstraints(1)),
+      b1(TovaMemPool::getTovaConstraints(1)), r1(nullptr), b2(TovaMemPool::getTovaConstraints(1)),
+      b3(TovaMemPool::getTovaConstraints(1)), r2(nullptr) {
+  owner->clk.registerAttrib(Tova::EventAttr);
+  owner->clk.__f4(&waitRecord);
+  en_mclkDriver = new Tova__s2(this, &owner->en_mclk, nullptr);
+  clkdv2Driver = new Tova__s2(this, &owner->clkdv2, nullptr);
+  mclkDriver = new Tova__s2(this, &owner->mclk, nullptr);
+  cclkDriver = new Tova__s2(this, &owner->cclk, nullptr);
+  mdDriver = new Tova__s2(this, &owner->md, nullptr);
+  cntrDriver = new Tova__s2(this, &owner->cntr, nullptr);
+  en_cclkDriver = new Tova__s2(this, &owner->en_cclk, nullptr);
+  backupDriver = new Tova__s2(this, &owner->backup, nullptr);
+  en_mclkDriver->__f5();
+  clkdv2Driver->__f5();
+  mclkDriver->__f5();
+  cclkDriver->__f5();
+  mdDriver->__f5();
+  cntrDriver->__f5();
+  cntrDriver->markAsBitDriven();
+  en_cclkDriver->__f5();
+  backupDriver->__f5();
+}
+
+void Work_kovo_conf_behavioral_P224::execute() {
+  Work_kovo_conf_behavioral* u = unit;
+  Ieee_std_logic_1164* logic = IeeeStd_logic_1164;
+  Ieee_std_logic_unsigned* arith = IeeeStd_logic_unsigned;
+  const char* cntr = u->cntr.value;
+  TovaConstraints sumBounds;
+
+  globalKernel->statementHook(65, filename);
+  if (u->clk.__f2() && u->clk.value[0] == kOne) {
+    globalKernel->statementHook(66, filename);
+    en_mclkDriver->stage[0] = u->init_b.value[0];
+    en_mclkDriver->__f25();
+
+    globalKernel->statementHook(67, filename);
+    t0 = logic->G1M(u->clkdv2.value[0]);
+    t1 = logic->G1M(u->done.value[0]);
+    t2 = logic->G1g(u->en_mclk.value[0], t1);
+    t3 = logic->G1M(u->fpga_ctrl.value[1]);
+    t4 = logic->G1g(t2, t3);
+    clkdv2Driver->stage[0] = logic->G10(t0, t4);
+    clkdv2Driver->__f25();
+
+    globalKernel->statementHook(68, filename);
+    t0 = logic->G1M(u->clkdv2.value[0]);
+    mclkDriver->stage[0] = logic->G10(t0, u->en_mclk.value[0]);
+    mclkDriver->__f26();
+
+    globalKernel->statementHook(69, filename);
+    t0 = logic->G1M(u->clkdv2.value[0]);
+    t1 = logic->G1M(u->en_cclk.value[0]);
+    t2 = logic->G1g(t0, t1);
+    cclkDriver->stage[0] = logic->G1g(t2, u->done.value[0]);
+    cclkDriver->__f26();
+
+    globalKernel->statementHook(70, filename);
+    if (u->done.value[0] == kZero) {
+      globalKernel->statementHook(71, filename);
+      if (u->clkdv2.value[0] == kOne) {
+        globalKernel->statementHook(72, filename);
+        t5 = 0;
+        if (u->en_cclk.value[0] == kZero) {
+          b0->setConstraints(4, 0, Tova::Downto);
+          b1->setConstraints(0, 4, Tova::To);
+          t5 = arith->Equal_StdV_StdV(cntr + 19, b0, la1, b1);
+          if (!t5) {
+            b2->setConstraints(4, 0, Tova::Downto);
+            b3->setConstraints(0, 4, Tova::To);
+            t5 = arith->Equal_StdV_StdV(cntr + 19, b2, la2, b3);
+          }
+          if (t5) t5 = u->en_mclk.value[0] == kOne;
+        }
+        if (t5) {
+          globalKernel->statementHook(74, filename);
+          mdDriver->stage[0] = kOne;
+        } else {
+          globalKernel->statementHook(76, filename);
+          mdDriver->stage[0] = kZero;
+        }
+        mdDriver->__f26();
+      }
+    } else {
+      globalKernel->statementHook(80, filename);
+      mdDriver->stage[0] = u->fpga_ctrl.value[3];
+      mdDriver->__f26();
+    }
+
+    globalKernel->statementHook(82, filename);
+    if (u->clkdv2.value[0] == kOne) {
+      globalKernel->statementHook(83, filename);
+      if (u->en_cclk.value[0] == kZero && (u->en_mclk.value[0] == kZero || u->done.value[0] == kOne) &&
+          (u->fpga_ctrl.value[1] == kOne || u->done.value[0] == kZero)) {
+        globalKernel->statementHook(84, filename);
+        r0 = TovaMemPool::getTransientMemory(24);
+        std::memset(r0, kZero, 24);
+        std::memcpy(cntrDriver->stage, r0, 24);
+        cntrDriver->__f25();
+      } else {
+        globalKernel->statementHook(86, filename);
+        b0->setConstraints(11, 0, Tova::Downto);
+        r1 = arith->Add26(&sumBounds, cntr + 12, b0, 1);
+        std::memcpy(cntrDriver->stage, r1, 12);
+        cntrDriver->__f24(12, 12, 0);
+
+        globalKernel->statementHook(87, filename);
+        b0->setConstraints(11, 0, Tova::Downto);
+        b1->setConstraints(0, 11, Tova::To);
+        t5 = arith->Equal_StdV_StdV(cntr + 12, b0, la3, b1);
+        if (!t5) t5 = u->sim.value[0] == kOne;
+        if (t5) {
+          globalKernel->statementHook(88, filename);
+          int step;
+          std::memcpy(&step, u->step.value, sizeof step);
+          b0->setConstraints(23, 12, Tova::Downto);
+          r2 = arith->Add26(&sumBounds, cntr, b0, step);
+          std::memcpy(cntrDriver->stage, r2, 12);
+          cntrDriver->__f24(0, 12, 0);
+        }
+      }
+
+      globalKernel->statementHook(91, filename);
+      b0->setConstraints(23, 21, Tova::Downto);
+      b1->setConstraints(0, 2, Tova::To);
+      t5 = arith->Equal_StdV_StdV(cntr, b0, la4, b1);
+      if (!t5) t5 = u->done.value[0] == kOne;
+      if (t5) {
+        globalKernel->statementHook(92, filename);
+        en_cclkDriver->stage[0] = kZero;
+        en_cclkDriver->__f25();
+      } else {
+        b0->setConstraints(4, 1, Tova::Downto);
+        b1->setConstraints(0, 3, Tova::To);
+        if (arith->Equal_StdV_StdV(cntr + 19, b0, la5, b1)) {
+          globalKernel->statementHook(94, filename);
+          en_cclkDriver->stage[0] = kOne;
+          en_cclkDriver->__f25();
+        }
+      }
+    }
+
+    globalKernel->statementHook(97, filename);
+    if (u->done.value[0] == kOne) {
+      globalKernel->statementHook(98, filename);
+      backupDriver->stage[0] = kZero;
+      backupDriver->__f25();
+    } else {
+      b0->setConstraints(23, 21, Tova::Downto);
+      b1->setConstraints(0, 2, Tova::To);
+      if (arith->Equal_StdV_StdV(cntr, b0, la4, b1)) {
+        globalKernel->statementHook(100, filename);
+        backupDriver->stage[0] = kOne;
+        backupDriver->__f25();
+      }
+    }
+  }
+  waitRecord.setStatus(true);
+}
