@@ -326,14 +326,34 @@ char compareIS(Arith& p, Tova__s4& length, Op op, int L, const char* R, const To
 
 // ---- the native UNSIGNED ">" and "="
 
-bool isZeroLike(char c) { return c == 2 || c == 6; }
-bool isOneLike(char c) { return c == 3 || c == 7; }
-bool isBit(char c) { return isZeroLike(c) || isOneLike(c); }
+// Clearing the weak bit maps 'L' and 'H' onto '0' and '1'; among the bit
+// values the lowest bit is then the value itself.
+unsigned strong(char c) { return static_cast<unsigned char>(c) & ~4u; }
+bool isZeroLike(char c) { return strong(c) == 2; }
+bool isOneLike(char c) { return strong(c) == 3; }
+bool isBit(char c) { return strong(c) - 2 < 2; }
 
-bool holdsMetavalue(const char* A, int n) {
-  for (int i = 0; i < n; ++i)
-    if (!isBit(A[i])) return true;
-  return false;
+// "=" of a longer and a shorter operand in one pass without early exits
+// (it runs on every counter test of the design units). Any metavalue
+// decides alone: both operands holding one compare equal, one alone not.
+// Otherwise 'L' equals '0' and 'H' '1', and the longer operand's extra
+// leading elements must all be '0'-like.
+bool equalLonger(const char* longer, int ll, const char* shorter, int sl) {
+  int d = ll - sl;
+  bool metaLonger = false, metaShorter = false;
+  unsigned differ = 0;
+  for (int i = 0; i < d; ++i) {
+    metaLonger |= !isBit(longer[i]);
+    differ |= static_cast<unsigned>(longer[i]) & 1;
+  }
+  for (int k = 0; k < sl; ++k) {
+    char x = longer[d + k], y = shorter[k];
+    metaLonger |= !isBit(x);
+    metaShorter |= !isBit(y);
+    differ |= static_cast<unsigned>(x ^ y) & 1;
+  }
+  if (metaLonger || metaShorter) return metaLonger && metaShorter;
+  return differ == 0;
 }
 
 // a > b over n aligned positions, decided at the first that differs; a
@@ -341,20 +361,9 @@ bool holdsMetavalue(const char* A, int n) {
 bool greaterAligned(const char* a, const char* b, int n) {
   for (int i = 0; i < n; ++i) {
     if (!isBit(a[i]) || !isBit(b[i])) return false;
-    if (isOneLike(a[i]) && isZeroLike(b[i])) return true;
-    if (isZeroLike(a[i]) && isOneLike(b[i])) return false;
+    if (isOneLike(a[i]) != isOneLike(b[i])) return isOneLike(a[i]);
   }
   return false;
-}
-
-// Neither operand holds a metavalue here; 'L' equals '0' and 'H' '1'.
-bool equalLonger(const char* longer, int ll, const char* shorter, int sl) {
-  int d = ll - sl;
-  for (int i = 0; i < d; ++i)
-    if (isOneLike(longer[i])) return false;
-  for (int k = 0; k < sl; ++k)
-    if (isOneLike(longer[d + k]) != isOneLike(shorter[k])) return false;
-  return true;
 }
 
 }  // namespace
@@ -913,9 +922,6 @@ char Arith::Equal_Unsigned_Unsigned(const char* A, const TovaConstraints* AB, co
                                     const TovaConstraints* BB) {
   int la = AB->length();
   int lb = BB->length();
-  bool metaA = holdsMetavalue(A, la);
-  bool metaB = holdsMetavalue(B, lb);
-  if (metaA || metaB) return metaA && metaB;
   return la >= lb ? equalLonger(A, la, B, lb) : equalLonger(B, lb, A, la);
 }
 
