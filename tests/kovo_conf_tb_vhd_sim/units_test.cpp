@@ -172,6 +172,20 @@ TEST(TestBench, ElaborationConnectsUutAndRegistersSevenPlusFiveProcesses) {
   EXPECT_EQ(benchLabels, (std::vector<std::string>{":76", ":77", ":78", ":79", ":94", ":95", ":118 tb"}));
 }
 
+TEST(TestBench, FactoryBuildsAnUnelaboratedBench) {
+  TovaDesign::initDesign();
+  buildPackages();
+  std::unique_ptr<Work_kovo_conf_tb_vhd_behavior> bench(createWork_kovo_conf_tb_vhd_behavior("bench"));
+  EXPECT_EQ(bench->name(), "bench");
+  EXPECT_EQ(bench->unitName(), "kovo_conf_tb_vhd");
+  EXPECT_EQ(bench->kind(), Tova::ArchBlk);
+  EXPECT_TRUE(bench->signals().empty());
+  // No ports: constructPorts only completes the interface.
+  bench->constructPorts();
+  EXPECT_NE(bench->flags & Tova__s6::kInterfaceConstructedFlag, 0u);
+  EXPECT_TRUE(bench->signals().empty());
+}
+
 TEST(TestBench, SignalsAndTheirInitialValues) {
   TestBenchDesign d;
   struct Expected {
