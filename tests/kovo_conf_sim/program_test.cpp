@@ -1,6 +1,7 @@
 // The kovo_conf_sim program itself: exit status, output, listing, waveform.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -22,9 +23,15 @@ std::string readFile(const std::string& path) {
   return s.str();
 }
 
+// Files of their own per test and process: tests and builds run in parallel.
+std::string tempPath(const char* suffix) {
+  return testing::TempDir() + "kovo_conf_sim_" + testing::UnitTest::GetInstance()->current_test_info()->name() +
+         "_" + std::to_string(getpid()) + suffix;
+}
+
 ProgramRun runProgram(const std::string& args) {
-  const std::string out = testing::TempDir() + "kovo_conf_sim.out";
-  const std::string err = testing::TempDir() + "kovo_conf_sim.err";
+  const std::string out = tempPath(".out");
+  const std::string err = tempPath(".err");
   const std::string command = std::string("'") + KOVO_CONF_SIM_PROGRAM + "' " + args + " >'" + out + "' 2>'" + err + "'";
   int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err)};
@@ -79,7 +86,7 @@ TEST(KovoConfSimProgram, RunsToTheEndOfTimeZeroAndExitsZero) {
 }
 
 TEST(KovoConfSimProgram, WaveformHoldsEveryPortAndSignalAfterInitialisation) {
-  const std::string path = testing::TempDir() + "kovo_conf_sim.vcd";
+  const std::string path = tempPath(".vcd");
   ProgramRun r = runProgram("--vcd='" + path + "'");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string vcd = readFile(path);
