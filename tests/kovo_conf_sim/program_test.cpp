@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -34,7 +35,10 @@ ProgramRun runProgram(const std::string& args) {
   const std::string err = tempPath(".err");
   const std::string command = std::string("'") + KOVO_CONF_SIM_PROGRAM + "' " + args + " >'" + out + "' 2>'" + err + "'";
   int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err)};
+  ProgramRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err)};
+  std::remove(out.c_str());
+  std::remove(err.c_str());
+  return run;
 }
 
 // The variables of a VCD text by name, with their values in $dumpvars.
@@ -90,6 +94,7 @@ TEST(KovoConfSimProgram, WaveformHoldsEveryPortAndSignalAfterInitialisation) {
   ProgramRun r = runProgram("--vcd='" + path + "'");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string vcd = readFile(path);
+  std::remove(path.c_str());
   EXPECT_NE(vcd.find("$scope module kovo_conf $end"), std::string::npos) << vcd;
   const std::map<std::string, std::string> expected = {
       {"clk", "U"},           {"mclk", "U"},   {"md", "U"},   {"ms_n", "1"}, {"mw_n", "U"},
