@@ -3,6 +3,7 @@
 // the package's conversions and hands them to a native of the arithmetic
 // core; the conversions turn 'L'/'H' into '0'/'1' and an operand holding a
 // metavalue into all 'X'.
+#include <cstdint>
 #include <cstring>
 
 #include "std_logic_arith.h"
@@ -15,7 +16,9 @@ using Native = char* (Arith::*)(TovaConstraints*, const char*, const TovaConstra
 using Conversion = char* (Arith::*)(TovaConstraints*, const char*, const TovaConstraints*, int);
 
 constexpr char kZero = 2;
+constexpr char kOne = 3;
 constexpr char kLow = 6;
+constexpr char kHigh = 7;
 
 // The static "length" of an operator takes this call's working length; the
 // conversions read it back from there.
@@ -82,9 +85,39 @@ char* cutToUnsigned(Arith& p, const Tova__s4& length, TovaConstraints* out, cons
   return resultCopy(out, c, cb);
 }
 
+// The value of an operand made only of '0', '1', 'L' and 'H'; false when it
+// holds anything else.
+bool bitsValue(const char* a, int n, std::uint64_t* value) {
+  std::uint64_t v = 0;
+  for (int i = 0; i < n; ++i) {
+    char c = a[i];
+    if (c == kZero || c == kLow) v <<= 1;
+    else if (c == kOne || c == kHigh) v = (v << 1) | 1u;
+    else return false;
+  }
+  *value = v;
+  return true;
+}
+
+// "+" and "-" of an UNSIGNED of plain bits and an INTEGER, as machine
+// integers: the low bits of the sum that the conversions and the adder give,
+// (L +/- R) mod 2**L'length, bounded (L'length-1 downto 0).
+char* unsignedIntegerBits(TovaConstraints* out, std::uint64_t l, int n, int R, bool subtract) {
+  std::uint64_t r = static_cast<std::uint64_t>(static_cast<std::int64_t>(R));
+  std::uint64_t sum = subtract ? l - r : l + r;
+  char* result = TovaMemPool::getTransientMemory(static_cast<std::size_t>(n));
+  for (int i = n - 1; i >= 0; --i, sum >>= 1) result[i] = (sum & 1u) ? kOne : kZero;
+  out->setConstraints(n - 1, 0, Tova::Downto);
+  return result;
+}
+
 char* unsignedInteger(Arith& p, Tova__s4& length, Native native, TovaConstraints* out, const char* L,
                       const TovaConstraints* LB, int R) {
   setLength(length, LB->length() + 1);
+  std::uint64_t bits;
+  const int n = LB->length();
+  if (n > 0 && n <= 62 && (native == &Arith::Plus_Signed || native == &Arith::Minus_Signed) && bitsValue(L, n, &bits))
+    return unsignedIntegerBits(out, bits, n, R, native == &Arith::Minus_Signed);
   TovaConstraints lb, rb, sb;
   const char* l = p.Conv_Signed_ZeroExt(&lb, L, LB, lengthOf(length));
   const char* r = p.Conv_Signed_Integer(&rb, R, lengthOf(length));
