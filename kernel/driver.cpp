@@ -27,7 +27,7 @@ void Tova__s2::__f5(int first, int last) {
   for (int e = first; e <= last; ++e) {
     if (registered_[e]) continue;
     registered_[e] = 1;
-    std::vector<TovaSource>& src = net->sources[signal_->rootOffset() + e];
+    std::vector<TovaSource>& src = net->elements[signal_->rootOffset() + e].sources;
     if (!src.empty() && !net->resolved)
       globalKernel->raise("unresolved signal " + std::string(net->signal->name()) + " has more than one source");
     src.push_back(TovaSource{this, e});

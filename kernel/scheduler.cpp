@@ -14,10 +14,7 @@
 TovaNet::TovaNet(Tova__s1* s)
     : signal(s), count(s->elementCount()), elemSize(s->elementSize()),
       prev(s->value, s->value + static_cast<std::size_t>(s->elementCount()) * s->elementSize()),
-      lastEvent(static_cast<std::size_t>(s->elementCount()), LLONG_MIN),
-      eventCycle(static_cast<std::size_t>(s->elementCount()), 0),
-      sources(static_cast<std::size_t>(s->elementCount())), waiters(static_cast<std::size_t>(s->elementCount())),
-      dirty(static_cast<std::size_t>(s->elementCount()), 0) {
+      elements(static_cast<std::size_t>(s->elementCount())) {
   const TovaType* t = s->type;
   if (t && t->isArray()) t = static_cast<const TovaBaseArrayType*>(t)->elementType();
   if (t && t->kind() == TovaType::EnumKind && static_cast<const TovaEnumType*>(t)->isResolved())
@@ -149,8 +146,8 @@ bool TovaScheduler::pending() const {
 // ---- one cycle
 
 void TovaScheduler::markDirty(TovaNet* net, int e) {
-  if (net->dirty[e]) return;
-  net->dirty[e] = 1;
+  if (net->elements[e].dirty) return;
+  net->elements[e].dirty = true;
   dirty_.emplace_back(net, e);
 }
 
@@ -173,31 +170,32 @@ void TovaScheduler::applyTransaction(TovaTransaction* t) {
   freeTransaction(t);
 }
 
+const char* TovaScheduler::drivingValue(const TovaNet* net, int e, char* resolved) {
+  const std::vector<TovaSource>& src = net->elements[e].sources;
+  if (src.size() == 1) return src[0].driver->driving(src[0].element);
+  resolveBuffer_.resize(src.size());
+  for (std::size_t i = 0; i < src.size(); ++i) resolveBuffer_[i] = *src[i].driver->driving(src[i].element);
+  *resolved = static_cast<char>(net->resolved->resolve(resolveBuffer_.data(), static_cast<int>(src.size())));
+  return resolved;
+}
+
 void TovaScheduler::updateElement(TovaNet* net, int e) {
-  net->dirty[e] = 0;
-  const std::vector<TovaSource>& src = net->sources[e];
-  if (src.empty()) return;
+  TovaElement& el = net->elements[e];
+  el.dirty = false;
+  if (el.sources.empty()) return;
   const std::size_t es = static_cast<std::size_t>(net->elemSize);
-  const char* next;
-  char resolvedValue = 0;
-  if (src.size() == 1) {
-    next = src[0].driver->driving(src[0].element);
-  } else {
-    resolveBuffer_.resize(src.size());
-    for (std::size_t i = 0; i < src.size(); ++i) resolveBuffer_[i] = *src[i].driver->driving(src[i].element);
-    resolvedValue = static_cast<char>(net->resolved->resolve(resolveBuffer_.data(), static_cast<int>(src.size())));
-    next = &resolvedValue;
-  }
+  char resolved;
+  const char* next = drivingValue(net, e, &resolved);
   char* value = net->signal->value + e * es;
   if (sameElement(value, next, es)) return;
   // An event.
   copyElement(net->prev.data() + e * es, value, es);
   copyElement(value, next, es);
-  net->lastEvent[e] = now_;
-  net->eventCycle[e] = cycle_;
+  el.lastEvent = now_;
+  el.eventCycle = cycle_;
   net->lastEventCycle = cycle_;
   ++stats_.events;
-  for (TovaWaitInfo* w : net->waiters[e]) {
+  for (TovaWaitInfo* w : el.waiters) {
     if (w->armed()) {
       w->setStatus(false);
       runnable_.push_back(w->process());
@@ -252,18 +250,11 @@ void TovaScheduler::initialize() {
     std::memcpy(d->driving_.data(), init, d->driving_.size());
   }
   for (auto& n : nets_) {
+    const std::size_t es = static_cast<std::size_t>(n->elemSize);
     for (int e = 0; e < n->count; ++e) {
-      if (n->sources[e].empty()) continue;
-      const std::size_t es = static_cast<std::size_t>(n->elemSize);
-      char* value = n->signal->value + e * es;
-      if (n->sources[e].size() == 1) {
-        std::memcpy(value, n->sources[e][0].driver->driving(n->sources[e][0].element), es);
-      } else {
-        resolveBuffer_.resize(n->sources[e].size());
-        for (std::size_t i = 0; i < n->sources[e].size(); ++i)
-          resolveBuffer_[i] = *n->sources[e][i].driver->driving(n->sources[e][i].element);
-        *value = static_cast<char>(n->resolved->resolve(resolveBuffer_.data(), static_cast<int>(resolveBuffer_.size())));
-      }
+      if (n->elements[e].sources.empty()) continue;
+      char resolved;
+      std::memcpy(n->signal->value + e * es, drivingValue(n.get(), e, &resolved), es);
     }
     std::memcpy(n->prev.data(), n->signal->value, n->prev.size());
   }

@@ -2,6 +2,7 @@
 // lists. Internal to the kernel.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -39,6 +40,15 @@ struct TovaSource {
   int element;
 };
 
+// Run-time state of one scalar element of a net.
+struct TovaElement {
+  std::vector<TovaSource> sources;
+  std::vector<TovaWaitInfo*> waiters;
+  long long lastEvent = LLONG_MIN;  // no event yet
+  std::uint64_t eventCycle = 0;
+  bool dirty = false;
+};
+
 // Run-time state of a signal that owns storage (ports collapse onto it).
 struct TovaNet {
   explicit TovaNet(Tova__s1* signal);
@@ -47,12 +57,8 @@ struct TovaNet {
   int count;
   int elemSize;
   std::vector<char> prev;
-  std::vector<long long> lastEvent;  // LLONG_MIN: no event yet
-  std::vector<std::uint64_t> eventCycle;
+  std::vector<TovaElement> elements;
   std::uint64_t lastEventCycle = 0;
-  std::vector<std::vector<TovaSource>> sources;
-  std::vector<std::vector<TovaWaitInfo*>> waiters;
-  std::vector<char> dirty;
   const TovaEnumType* resolved = nullptr;  // element resolution, if any
   bool changedThisTime = false;
   int vcdIndex = -1;  // position in the waveform writer's table
@@ -115,6 +121,8 @@ class TovaScheduler {
   void applyTransaction(TovaTransaction* t);
   void updateSignals();
   void updateElement(TovaNet* net, int e);
+  // The value the sources of element e give, resolved when there are several.
+  const char* drivingValue(const TovaNet* net, int e, char* resolved);
   void executeProcesses();
   void simulationCycle();
   void markDirty(TovaNet* net, int e);

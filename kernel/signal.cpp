@@ -108,7 +108,7 @@ void Tova__s1::__f4(TovaWaitInfo* wait) { __f4(wait, 0, count_ - 1); }
 void Tova__s1::__f4(TovaWaitInfo* wait, int first, int last) {
   TovaNet* n = net();
   for (int e = first; e <= last; ++e) {
-    std::vector<TovaWaitInfo*>& w = n->waiters[rootOffset_ + e];
+    std::vector<TovaWaitInfo*>& w = n->elements[rootOffset_ + e].waiters;
     if (std::find(w.begin(), w.end(), wait) == w.end()) w.push_back(wait);
   }
 }
@@ -118,7 +118,7 @@ bool Tova__s1::__f2() const {
   std::uint64_t cycle = TovaScheduler::instance().cycle();
   if (n->lastEventCycle != cycle) return false;
   for (int e = 0; e < count_; ++e)
-    if (n->eventCycle[rootOffset_ + e] == cycle) return true;
+    if (n->elements[rootOffset_ + e].eventCycle == cycle) return true;
   return false;
 }
 
@@ -129,7 +129,7 @@ char* Tova__s1::__f3() const {
 long long Tova__s1::getLastEvent() const {
   const TovaNet* n = net();
   long long last = LLONG_MIN;
-  for (int e = 0; e < count_; ++e) last = std::max(last, n->lastEvent[rootOffset_ + e]);
+  for (int e = 0; e < count_; ++e) last = std::max(last, n->elements[rootOffset_ + e].lastEvent);
   if (last == LLONG_MIN) return TovaStandardPkg::MaxLongLong;
   return TovaScheduler::instance().now() - last;
 }
@@ -137,7 +137,7 @@ long long Tova__s1::getLastEvent() const {
 TovaWaitInfo* Tova__s1::findWaitInfo(Tova__s1* signal, int first, int last, Tova__s7* process) {
   TovaNet* n = signal->net();
   for (int e = first; e <= last; ++e)
-    for (TovaWaitInfo* w : n->waiters[signal->rootOffset_ + e])
+    for (TovaWaitInfo* w : n->elements[signal->rootOffset_ + e].waiters)
       if (w->process() == process) return w;
   return nullptr;
 }

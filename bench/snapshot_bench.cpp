@@ -1,0 +1,62 @@
+// Whole runs of kovo_conf_tb_vhd_sim for 20 ms of simulated time (500,000
+// clock periods): wall time, process activations per second and the peak
+// memory of the program, against a run ten times shorter.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct ProgramRun {
+  double seconds;
+  long peakKilobytes;
+  long long activations;
+};
+
+// Runs the snapshot with --stats and reads its activation count.
+ProgramRun runSnapshot(const char* stopTime) {
+  int fd[2];
+  if (pipe(fd) != 0) return {0, -1, 0};
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fd[1], STDERR_FILENO);
+    std::string stop = std::string("--stop-time=") + stopTime;
+    execl(TOVA_SNAPSHOT, TOVA_SNAPSHOT, stop.c_str(), "--stats", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fd[1]);
+  std::string err;
+  char buf[4096];
+  for (ssize_t n; (n = read(fd[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<std::size_t>(n));
+  close(fd[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  long long activations = 0;
+  std::size_t at = err.find("process activations: ");
+  if (at != std::string::npos) activations = std::stoll(err.substr(at + 21));
+  return {seconds, usage.ru_maxrss, activations};
+}
+
+void BM_TestBench20ms(benchmark::State& state) {
+  ProgramRun last{};
+  for (auto _ : state) {
+    last = runSnapshot("20ms");
+    state.SetIterationTime(last.seconds);
+  }
+  state.counters["activations/s"] = static_cast<double>(last.activations) / last.seconds;
+  state.counters["peak KiB 20ms"] = static_cast<double>(last.peakKilobytes);
+  state.counters["peak KiB 2ms"] = static_cast<double>(runSnapshot("2ms").peakKilobytes);
+}
+BENCHMARK(BM_TestBench20ms)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
