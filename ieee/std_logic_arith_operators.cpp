@@ -372,18 +372,41 @@ bool isBit(char c) { return strong(c) - 2 < 2; }
 // Otherwise 'L' equals '0' and 'H' '1', and the longer operand's extra
 // leading elements must all be '0'-like.
 bool equalLonger(const char* longer, int ll, const char* shorter, int sl) {
-  int d = ll - sl;
-  bool metaLonger = false, metaShorter = false;
-  unsigned differ = 0;
-  for (int i = 0; i < d; ++i) {
-    metaLonger |= !isBit(longer[i]);
-    differ |= static_cast<unsigned>(longer[i]) & 1;
+  // Eight elements at a time: a code is a bit value exactly when clearing
+  // its weak and low bits leaves '0' (0b010); the low bit is its value.
+  constexpr std::uint64_t kMask = 0xFAFAFAFAFAFAFAFAull;
+  constexpr std::uint64_t kBit = 0x0202020202020202ull;
+  constexpr std::uint64_t kValue = 0x0101010101010101ull;
+  auto word = [](const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  const int d = ll - sl;
+  std::uint64_t metaLonger = 0, metaShorter = 0, differ = 0;
+  int i = 0;
+  for (; i + 8 <= d; i += 8) {
+    std::uint64_t x = word(longer + i);
+    metaLonger |= (x & kMask) ^ kBit;
+    differ |= x & kValue;
   }
-  for (int k = 0; k < sl; ++k) {
-    char x = longer[d + k], y = shorter[k];
-    metaLonger |= !isBit(x);
-    metaShorter |= !isBit(y);
-    differ |= static_cast<unsigned>(x ^ y) & 1;
+  for (; i < d; ++i) {
+    unsigned x = static_cast<unsigned char>(longer[i]);
+    metaLonger |= (x & 0xFAu) ^ 2u;
+    differ |= x & 1u;
+  }
+  int k = 0;
+  for (; k + 8 <= sl; k += 8) {
+    std::uint64_t x = word(longer + d + k), y = word(shorter + k);
+    metaLonger |= (x & kMask) ^ kBit;
+    metaShorter |= (y & kMask) ^ kBit;
+    differ |= (x ^ y) & kValue;
+  }
+  for (; k < sl; ++k) {
+    unsigned x = static_cast<unsigned char>(longer[d + k]), y = static_cast<unsigned char>(shorter[k]);
+    metaLonger |= (x & 0xFAu) ^ 2u;
+    metaShorter |= (y & 0xFAu) ^ 2u;
+    differ |= (x ^ y) & 1u;
   }
   if (metaLonger || metaShorter) return metaLonger && metaShorter;
   return differ == 0;

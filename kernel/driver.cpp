@@ -43,24 +43,29 @@ void Tova__s2::__f24(int offset, int count, long long delay) {
   lastOffset_ = offset;
   lastCount_ = count;
   const std::size_t es = static_cast<std::size_t>(elemSize_);
+  const char* driving = driving_.data() + offset * es;
   for (int k = 0; k < count; ++k) {
-    int e = offset + k;
-    if (!registered_[e]) globalKernel->raise("element of " + std::string(signal_->name()) + " is not driven here");
     const char* v = stage + k * es;
-    TovaTransaction** link = &pending_[e];
     // Nothing pending and no change: the transaction could change nothing.
-    if (!*link && sameElement(driving_.data() + e * es, v, es)) continue;
-    while (*link && (*link)->time < when) link = &(*link)->next;
-    for (TovaTransaction* t = *link; t; t = t->next) s.kill(t);
-    TovaTransaction* t = s.newTransaction();
-    t->time = when;
-    t->driver = this;
-    t->value = 0;
-    copyElement(reinterpret_cast<char*>(&t->value), v, es);
-    t->element = e;
-    *link = t;
-    s.schedule(t);
+    if (!pending_[offset + k] && sameElement(driving + k * es, v, es)) continue;
+    post(offset + k, v, when);
   }
+}
+
+void Tova__s2::post(int e, const char* v, long long when) {
+  if (!registered_[e]) globalKernel->raise("element of " + std::string(signal_->name()) + " is not driven here");
+  TovaScheduler& s = TovaScheduler::instance();
+  TovaTransaction** link = &pending_[e];
+  while (*link && (*link)->time < when) link = &(*link)->next;
+  for (TovaTransaction* t = *link; t; t = t->next) s.kill(t);
+  TovaTransaction* t = s.newTransaction();
+  t->time = when;
+  t->driver = this;
+  t->value = 0;
+  copyElement(reinterpret_cast<char*>(&t->value), v, static_cast<std::size_t>(elemSize_));
+  t->element = e;
+  *link = t;
+  s.schedule(t);
 }
 
 void Tova__s2::__f17(long long reject, long long delay) {

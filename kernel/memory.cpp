@@ -4,14 +4,6 @@
 
 #include "tova_base.h"
 
-void TovaConstraints::setConstraints(int l, int r, int dir) {
-  left = l;
-  right = r;
-  direction = dir;
-  long long n = dir == Tova::Downto ? static_cast<long long>(l) - r + 1 : static_cast<long long>(r) - l + 1;
-  len = n > 0 ? static_cast<int>(n) : 0;
-}
-
 namespace {
 
 // Bounds records live as long as the program; each request is one

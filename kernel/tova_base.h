@@ -63,7 +63,13 @@ struct TovaConstraints {
   int direction = Tova::To;  // 1 ascending, -1 descending
   int len = 0;               // element count, 0 for a null range
 
-  void setConstraints(int l, int r, int dir);
+  void setConstraints(int l, int r, int dir) {
+    left = l;
+    right = r;
+    direction = dir;
+    long long n = dir == Tova::Downto ? static_cast<long long>(l) - r + 1 : static_cast<long long>(r) - l + 1;
+    len = n > 0 ? static_cast<int>(n) : 0;
+  }
   int length() const { return len; }
   // Offset of index i from the left bound, in elements.
   int offsetOf(int i) const { return (i - left) * direction; }

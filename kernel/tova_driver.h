@@ -48,6 +48,8 @@ class Tova__s2 {
 
  private:
   friend class TovaScheduler;
+  // Appends the transaction of element e at time when, deleting the later ones.
+  void post(int e, const char* value, long long when);
 
   const Tova__s7* process_;
   Tova__s1* signal_;

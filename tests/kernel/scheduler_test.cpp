@@ -147,6 +147,7 @@ TEST(Drivers, NegativeDelaysAndUnregisteredElementsAreErrors) {
   d->__f5(1, 1);
   testing::internal::CaptureStderr();
   EXPECT_THROW(d->__f24(1, 1, -1), TovaError);
+  d->stage[0] = L1;
   EXPECT_THROW(d->__f24(0, 1, 0), TovaError);
   EXPECT_THROW(globalKernel->processWait(p, -5), TovaError);
   std::string err = testing::internal::GetCapturedStderr();
