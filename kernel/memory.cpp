@@ -14,50 +14,22 @@ TovaConstraints* newBounds(int count) {
   return store.back().get();
 }
 
-// A bump arena of chunks. Reset rewinds to the first chunk and keeps every
-// chunk, so a steady state allocates nothing from the system.
-class TransientArena {
- public:
-  char* take(std::size_t n) {
-    n = (n + 7) & ~std::size_t{7};
-    if (n == 0) n = 8;
-    while (current_ < chunks_.size()) {
-      Chunk& c = chunks_[current_];
-      if (c.used + n <= c.size) {
-        char* p = c.bytes.get() + c.used;
-        c.used += n;
-        return p;
-      }
-      ++current_;
-    }
-    std::size_t size = n > kChunk ? n : kChunk;
-    chunks_.push_back(Chunk{std::make_unique<char[]>(size), size, n});
-    capacity_ += size;
-    return chunks_.back().bytes.get();
-  }
-
-  void reset() {
-    for (std::size_t i = 0; i <= current_ && i < chunks_.size(); ++i) chunks_[i].used = 0;
-    current_ = 0;
-  }
-
-  std::size_t capacity() const { return capacity_; }
-
- private:
+// The chunks of the transient arena. Rewinding keeps every chunk, so a
+// steady state allocates nothing from the system.
+struct Chunks {
   static constexpr std::size_t kChunk = 64 * 1024;
   struct Chunk {
     std::unique_ptr<char[]> bytes;
     std::size_t size;
-    std::size_t used;
   };
-  std::vector<Chunk> chunks_;
-  std::size_t current_ = 0;
-  std::size_t capacity_ = 0;
+  std::vector<Chunk> list;
+  std::size_t current = 0;
+  std::size_t capacity = 0;
 };
 
-TransientArena& arena() {
-  static TransientArena a;
-  return a;
+Chunks& chunks() {
+  static Chunks& c = *new Chunks;  // in use until the very end of the program
+  return c;
 }
 
 // Rotating buffer of scalar values: each stays valid for several calls.
@@ -100,10 +72,36 @@ const char* TovaSA::int64ToMem(long long v) {
   return p;
 }
 
-char* TovaMemPool::getTransientMemory(std::size_t n) { return arena().take(n); }
+char* TovaMemPool::takeSlow(std::size_t n) {
+  Chunks& c = chunks();
+  // The rest of the current chunk is too small: go on in the next one that
+  // fits, or add one.
+  std::size_t next = c.list.empty() ? 0 : c.current + 1;
+  while (next < c.list.size() && c.list[next].size < n) ++next;
+  if (next >= c.list.size()) {
+    std::size_t size = n > Chunks::kChunk ? n : Chunks::kChunk;
+    c.list.push_back(Chunks::Chunk{std::make_unique<char[]>(size), size});
+    c.capacity += size;
+    next = c.list.size() - 1;
+    first_ = c.list[0].bytes.get();
+  }
+  c.current = next;
+  onFirst_ = next == 0;
+  char* base = c.list[next].bytes.get();
+  cursor_ = base + n;
+  limit_ = base + c.list[next].size;
+  return base;
+}
 
 TovaConstraints* TovaMemPool::getTovaConstraints(int count) { return newBounds(count); }
 
-void TovaMemPool::resetTransient() { arena().reset(); }
+void TovaMemPool::rewind() {
+  Chunks& c = chunks();
+  if (c.list.empty()) return;
+  c.current = 0;
+  onFirst_ = true;
+  cursor_ = first_;
+  limit_ = first_ + c.list[0].size;
+}
 
-std::size_t TovaMemPool::transientCapacity() { return arena().capacity(); }
+std::size_t TovaMemPool::transientCapacity() { return chunks().capacity; }

@@ -21,12 +21,6 @@ TovaNet::TovaNet(Tova__s1* s)
     resolved = static_cast<const TovaEnumType*>(t);
 }
 
-TovaScheduler& TovaScheduler::instance() {
-  // Never destroyed: the design it refers to lives until the process ends.
-  static TovaScheduler& s = *new TovaScheduler;
-  return s;
-}
-
 void TovaScheduler::reset() {
   for (auto& n : nets_) retired_.push_back(std::move(n));
   nets_.clear();
@@ -62,27 +56,14 @@ void TovaScheduler::removeRegion(Tova__s6* region) {
 
 // ---- transactions
 
-TovaTransaction* TovaScheduler::newTransaction() {
-  if (!free_) {
-    constexpr std::size_t kChunk = 1024;
-    chunks_.push_back(std::make_unique<TovaTransaction[]>(kChunk));
-    TovaTransaction* c = chunks_.back().get();
-    for (std::size_t i = 0; i < kChunk; ++i) {
-      c[i].next = free_;
-      free_ = &c[i];
-    }
+void TovaScheduler::refill() {
+  constexpr std::size_t kChunk = 1024;
+  chunks_.push_back(std::make_unique<TovaTransaction[]>(kChunk));
+  TovaTransaction* c = chunks_.back().get();
+  for (std::size_t i = 0; i < kChunk; ++i) {
+    c[i].next = free_;
+    free_ = &c[i];
   }
-  TovaTransaction* t = free_;
-  free_ = t->next;
-  t->next = nullptr;
-  t->dead = false;
-  t->seq = seq_++;
-  return t;
-}
-
-void TovaScheduler::freeTransaction(TovaTransaction* t) {
-  t->next = free_;
-  free_ = t;
 }
 
 namespace {
@@ -106,17 +87,8 @@ TovaTransaction* TovaScheduler::popHeap() {
   return t;
 }
 
-void TovaScheduler::schedule(TovaTransaction* t) {
-  ++stats_.transactions;
-  if (t->time == now_)
-    deltaNext_.push_back(t);
-  else
-    pushHeap(t);
-}
-
-long long TovaScheduler::later(long long delay) const {
-  if (delay < 0) globalKernel->raise("negative delay " + std::to_string(delay) + " fs");
-  return delay > TovaStandardPkg::MaxLongLong - now_ ? TovaStandardPkg::MaxLongLong : now_ + delay;
+void TovaScheduler::negativeDelay(long long delay) const {
+  globalKernel->raise("negative delay " + std::to_string(delay) + " fs");
 }
 
 void TovaScheduler::wake(Tova__s7* process, long long delay) {
@@ -144,12 +116,6 @@ bool TovaScheduler::pending() const {
 }
 
 // ---- one cycle
-
-void TovaScheduler::markDirty(TovaNet* net, int e) {
-  if (net->elements[e].dirty) return;
-  net->elements[e].dirty = true;
-  dirty_.emplace_back(net, e);
-}
 
 void TovaScheduler::applyTransaction(TovaTransaction* t) {
   if (!t->dead) {

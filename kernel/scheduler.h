@@ -77,7 +77,11 @@ class TovaScheduler {
  public:
   static constexpr int kDeltaLimit = 10000;
 
-  static TovaScheduler& instance();
+  static TovaScheduler& instance() {
+    // Never destroyed: the design it refers to lives until the process ends.
+    static TovaScheduler& s = *new TovaScheduler;
+    return s;
+  }
 
   // Forgets the previous design (its objects stay allocated).
   void reset();
@@ -97,13 +101,31 @@ class TovaScheduler {
   void removeRegion(Tova__s6* region);
   const std::vector<Tova__s6*>& regions() const { return regions_; }
 
-  // Transactions and wake-ups.
-  TovaTransaction* newTransaction();
-  void schedule(TovaTransaction* t);
+  // Transactions and wake-ups. Nodes come from a free list refilled in
+  // chunks; zero-delay work goes to the next delta, the rest to the heap.
+  TovaTransaction* newTransaction() {
+    if (!free_) refill();
+    TovaTransaction* t = free_;
+    free_ = t->next;
+    t->next = nullptr;
+    t->dead = false;
+    t->seq = seq_++;
+    return t;
+  }
+  void schedule(TovaTransaction* t) {
+    ++stats_.transactions;
+    if (t->time == now_)
+      deltaNext_.push_back(t);
+    else
+      pushHeap(t);
+  }
   void kill(TovaTransaction* t) { t->dead = true; }
   void wake(Tova__s7* process, long long delay);
   // NOW + delay, saturating at TIME'HIGH; a negative delay is an error.
-  long long later(long long delay) const;
+  long long later(long long delay) const {
+    if (delay < 0) negativeDelay(delay);
+    return delay > TovaStandardPkg::MaxLongLong - now_ ? TovaStandardPkg::MaxLongLong : now_ + delay;
+  }
 
   // The run: initialisation, then cycles until the end condition.
   void initialize();
@@ -113,7 +135,12 @@ class TovaScheduler {
 
  private:
   TovaScheduler() = default;
-  void freeTransaction(TovaTransaction* t);
+  void refill();
+  [[noreturn]] void negativeDelay(long long delay) const;
+  void freeTransaction(TovaTransaction* t) {
+    t->next = free_;
+    free_ = t;
+  }
   void pushHeap(TovaTransaction* t);
   TovaTransaction* popHeap();
   // The earliest pending time; false when nothing is pending.
@@ -125,7 +152,11 @@ class TovaScheduler {
   const char* drivingValue(const TovaNet* net, int e, char* resolved);
   void executeProcesses();
   void simulationCycle();
-  void markDirty(TovaNet* net, int e);
+  void markDirty(TovaNet* net, int e) {
+    if (net->elements[e].dirty) return;
+    net->elements[e].dirty = true;
+    dirty_.emplace_back(net, e);
+  }
   void flushTime(TovaVcdWriter* vcd);
   [[noreturn]] void deltaLimitExceeded();
 

@@ -96,13 +96,33 @@ class TovaSA {
 class TovaMemPool {
  public:
   // n bytes (8-aligned) valid until the current activation has returned.
-  static char* getTransientMemory(std::size_t n);
+  static char* getTransientMemory(std::size_t n) {
+    n = n ? (n + 7) & ~std::size_t{7} : 8;
+    if (static_cast<std::size_t>(limit_ - cursor_) >= n) {
+      char* p = cursor_;
+      cursor_ += n;
+      return p;
+    }
+    return takeSlow(n);
+  }
   // Bounds records that a unit keeps for its whole life.
   static TovaConstraints* getTovaConstraints(int count);
   // Called by the kernel between activations; never inside one.
-  static void resetTransient();
+  static void resetTransient() {
+    if (cursor_ != first_ || !onFirst_) rewind();
+  }
   // Bytes the arena holds from the system (for tests and statistics).
   static std::size_t transientCapacity();
+
+ private:
+  static char* takeSlow(std::size_t n);
+  static void rewind();
+
+  // The free part of the arena's current chunk.
+  static inline char* cursor_ = nullptr;
+  static inline char* limit_ = nullptr;
+  static inline char* first_ = nullptr;  // start of the first chunk
+  static inline bool onFirst_ = true;
 };
 
 // One argument word of the kernel's variadic calls (tags, ints, pointers).
