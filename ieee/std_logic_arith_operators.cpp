@@ -238,6 +238,69 @@ bool nonNegative(const char* L, const TovaConstraints* LB) {
 
 // ---- comparisons
 
+// One pass over a longer and a shorter operand aligned at their right ends,
+// eight elements at a time: whether each holds a metavalue, and whether
+// their values differ ('L' counting as '0', 'H' as '1', and the longer
+// operand's extra leading elements against '0'). A code is a bit value
+// exactly when clearing its weak and low bits leaves '0' (0b010); the low
+// bit is then its value.
+struct EqualScan {
+  bool metaLonger, metaShorter, differ;
+};
+
+EqualScan scanEqual(const char* longer, int ll, const char* shorter, int sl) {
+  constexpr std::uint64_t kMask = 0xFAFAFAFAFAFAFAFAull;
+  constexpr std::uint64_t kBit = 0x0202020202020202ull;
+  constexpr std::uint64_t kValue = 0x0101010101010101ull;
+  auto word = [](const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  const int d = ll - sl;
+  std::uint64_t metaLonger = 0, metaShorter = 0, differ = 0;
+  int i = 0;
+  for (; i + 8 <= d; i += 8) {
+    std::uint64_t x = word(longer + i);
+    metaLonger |= (x & kMask) ^ kBit;
+    differ |= x & kValue;
+  }
+  for (; i < d; ++i) {
+    unsigned x = static_cast<unsigned char>(longer[i]);
+    metaLonger |= (x & 0xFAu) ^ 2u;
+    differ |= x & 1u;
+  }
+  int k = 0;
+  for (; k + 8 <= sl; k += 8) {
+    std::uint64_t x = word(longer + d + k), y = word(shorter + k);
+    metaLonger |= (x & kMask) ^ kBit;
+    metaShorter |= (y & kMask) ^ kBit;
+    differ |= (x ^ y) & kValue;
+  }
+  for (; k < sl; ++k) {
+    unsigned x = static_cast<unsigned char>(longer[d + k]), y = static_cast<unsigned char>(shorter[k]);
+    metaLonger |= (x & 0xFAu) ^ 2u;
+    metaShorter |= (y & 0xFAu) ^ 2u;
+    differ |= (x ^ y) & 1u;
+  }
+  return EqualScan{metaLonger != 0, metaShorter != 0, differ != 0};
+}
+
+EqualScan scanEqualAny(const char* a, int la, const char* b, int lb) {
+  if (la >= lb) return scanEqual(a, la, b, lb);
+  EqualScan s = scanEqual(b, lb, a, la);
+  return EqualScan{s.metaShorter, s.metaLonger, s.differ};
+}
+
+// "=" of the native UNSIGNED body (it runs on every counter test of the
+// design units): any metavalue decides alone, both operands holding one
+// comparing equal and one alone not; otherwise numeric equality.
+bool equalLonger(const char* longer, int ll, const char* shorter, int sl) {
+  EqualScan s = scanEqual(longer, ll, shorter, sl);
+  if (s.metaLonger || s.metaShorter) return s.metaLonger && s.metaShorter;
+  return !s.differ;
+}
+
 enum class Op { Less, LessEqual, Greater, GreaterEqual, Equal, NotEqual };
 enum class Domain { Unsigned, Signed };
 
@@ -289,6 +352,15 @@ char compareVectors(Arith& p, Tova__s4& length, int n, Conversion convL, Convers
 
 char compareUU(Arith& p, Tova__s4& length, Op op, const char* L, const TovaConstraints* LB, const char* R,
                const TovaConstraints* RB) {
+  // Operands of plain bits: zero extension and "=" or "/=" are numeric
+  // equality, which one pass decides without the conversions.
+  if (op == Op::Equal || op == Op::NotEqual) {
+    EqualScan s = scanEqualAny(L, LB->length(), R, RB->length());
+    if (!s.metaLonger && !s.metaShorter) {
+      setLength(length, p.FP(LB->length(), RB->length()));
+      return (op == Op::Equal) != s.differ;
+    }
+  }
   return compareVectors(p, length, p.FP(LB->length(), RB->length()), &Arith::Conv_Unsigned_ZeroExt,
                         &Arith::Conv_Unsigned_ZeroExt, Domain::Unsigned, op, L, LB, R, RB);
 }
@@ -365,52 +437,6 @@ unsigned strong(char c) { return static_cast<unsigned char>(c) & ~4u; }
 bool isZeroLike(char c) { return strong(c) == 2; }
 bool isOneLike(char c) { return strong(c) == 3; }
 bool isBit(char c) { return strong(c) - 2 < 2; }
-
-// "=" of a longer and a shorter operand in one pass without early exits
-// (it runs on every counter test of the design units). Any metavalue
-// decides alone: both operands holding one compare equal, one alone not.
-// Otherwise 'L' equals '0' and 'H' '1', and the longer operand's extra
-// leading elements must all be '0'-like.
-bool equalLonger(const char* longer, int ll, const char* shorter, int sl) {
-  // Eight elements at a time: a code is a bit value exactly when clearing
-  // its weak and low bits leaves '0' (0b010); the low bit is its value.
-  constexpr std::uint64_t kMask = 0xFAFAFAFAFAFAFAFAull;
-  constexpr std::uint64_t kBit = 0x0202020202020202ull;
-  constexpr std::uint64_t kValue = 0x0101010101010101ull;
-  auto word = [](const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-  };
-  const int d = ll - sl;
-  std::uint64_t metaLonger = 0, metaShorter = 0, differ = 0;
-  int i = 0;
-  for (; i + 8 <= d; i += 8) {
-    std::uint64_t x = word(longer + i);
-    metaLonger |= (x & kMask) ^ kBit;
-    differ |= x & kValue;
-  }
-  for (; i < d; ++i) {
-    unsigned x = static_cast<unsigned char>(longer[i]);
-    metaLonger |= (x & 0xFAu) ^ 2u;
-    differ |= x & 1u;
-  }
-  int k = 0;
-  for (; k + 8 <= sl; k += 8) {
-    std::uint64_t x = word(longer + d + k), y = word(shorter + k);
-    metaLonger |= (x & kMask) ^ kBit;
-    metaShorter |= (y & kMask) ^ kBit;
-    differ |= (x ^ y) & kValue;
-  }
-  for (; k < sl; ++k) {
-    unsigned x = static_cast<unsigned char>(longer[d + k]), y = static_cast<unsigned char>(shorter[k]);
-    metaLonger |= (x & 0xFAu) ^ 2u;
-    metaShorter |= (y & 0xFAu) ^ 2u;
-    differ |= (x ^ y) & 1u;
-  }
-  if (metaLonger || metaShorter) return metaLonger && metaShorter;
-  return differ == 0;
-}
 
 // a > b over n aligned positions, decided at the first that differs; a
 // metavalue met first gives FALSE.
