@@ -1,5 +1,6 @@
 // Drivers: registration as sources and the projected waveform of each
 // element, with transport and inertial scheduling.
+#include <cstdint>
 #include <string>
 
 #include "scheduler.h"
@@ -9,7 +10,7 @@ Tova__s2::Tova__s2(const Tova__s7* process, const Tova__s1* signal, Tova::DelayS
       count_(signal->elementCount()), elemSize_(signal->elementSize()),
       stageBytes_(static_cast<std::size_t>(count_) * elemSize_ + 8),
       driving_(static_cast<std::size_t>(count_) * elemSize_), registered_(static_cast<std::size_t>(count_), 0),
-      pending_(static_cast<std::size_t>(count_), nullptr), lastOffset_(0), lastCount_(0) {
+      pending_(static_cast<std::size_t>(count_), nullptr), busyElements_(0), lastOffset_(0), lastCount_(0) {
   stage = stageBytes_.data();
   std::memcpy(driving_.data(), signal->declaredValue(), driving_.size());
   TovaScheduler::instance().addDriver(this);
@@ -42,13 +43,36 @@ void Tova__s2::__f24(int offset, int count, long long delay) {
                         std::to_string(offset + count - 1) + " outside " + signal_->name());
   lastOffset_ = offset;
   lastCount_ = count;
+  // An element with nothing pending whose value does not change needs no
+  // transaction: it could change nothing.
+  TovaTransaction* const* pending = pending_.data() + offset;
+  if (elemSize_ == 1 && busyElements_ == 0) {
+    // Nothing pending at all: compare eight elements at a time.
+    const char* driving = driving_.data() + offset;
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+      std::uint64_t a, b;
+      std::memcpy(&a, driving + k, 8);
+      std::memcpy(&b, stage + k, 8);
+      if (a == b) continue;
+      for (int j = k; j < k + 8; ++j)
+        if (driving[j] != stage[j]) post(offset + j, stage + j, when);
+    }
+    for (; k < count; ++k)
+      if (driving[k] != stage[k]) post(offset + k, stage + k, when);
+    return;
+  }
+  if (elemSize_ == 1) {
+    const char* driving = driving_.data() + offset;
+    for (int k = 0; k < count; ++k)
+      if (pending[k] || driving[k] != stage[k]) post(offset + k, stage + k, when);
+    return;
+  }
   const std::size_t es = static_cast<std::size_t>(elemSize_);
   const char* driving = driving_.data() + offset * es;
   for (int k = 0; k < count; ++k) {
     const char* v = stage + k * es;
-    // Nothing pending and no change: the transaction could change nothing.
-    if (!pending_[offset + k] && sameElement(driving + k * es, v, es)) continue;
-    post(offset + k, v, when);
+    if (pending[k] || !sameElement(driving + k * es, v, es)) post(offset + k, v, when);
   }
 }
 
@@ -56,6 +80,7 @@ void Tova__s2::post(int e, const char* v, long long when) {
   if (!registered_[e]) globalKernel->raise("element of " + std::string(signal_->name()) + " is not driven here");
   TovaScheduler& s = TovaScheduler::instance();
   TovaTransaction** link = &pending_[e];
+  if (!*link) ++busyElements_;
   while (*link && (*link)->time < when) link = &(*link)->next;
   for (TovaTransaction* t = *link; t; t = t->next) s.kill(t);
   TovaTransaction* t = s.newTransaction();

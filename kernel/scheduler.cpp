@@ -127,6 +127,7 @@ void TovaScheduler::applyTransaction(TovaTransaction* t) {
       // Earlier transactions of the element were applied or deleted, so
       // this one heads its list.
       d->pending_[e] = t->next;
+      if (!t->next) --d->busyElements_;
       copyElement(d->driving_.data() + static_cast<std::size_t>(e) * d->elemSize_,
                   reinterpret_cast<const char*>(&t->value), static_cast<std::size_t>(d->elemSize_));
       Tova__s1* s = d->signal_;
@@ -136,9 +137,8 @@ void TovaScheduler::applyTransaction(TovaTransaction* t) {
   freeTransaction(t);
 }
 
-const char* TovaScheduler::drivingValue(const TovaNet* net, int e, char* resolved) {
+const char* TovaScheduler::resolvedValue(const TovaNet* net, int e, char* resolved) {
   const std::vector<TovaSource>& src = net->elements[e].sources;
-  if (src.size() == 1) return src[0].driver->driving(src[0].element);
   resolveBuffer_.resize(src.size());
   for (std::size_t i = 0; i < src.size(); ++i) resolveBuffer_[i] = *src[i].driver->driving(src[i].element);
   *resolved = static_cast<char>(net->resolved->resolve(resolveBuffer_.data(), static_cast<int>(src.size())));

@@ -149,7 +149,11 @@ class TovaScheduler {
   void updateSignals();
   void updateElement(TovaNet* net, int e);
   // The value the sources of element e give, resolved when there are several.
-  const char* drivingValue(const TovaNet* net, int e, char* resolved);
+  const char* drivingValue(const TovaNet* net, int e, char* resolved) {
+    const std::vector<TovaSource>& src = net->elements[e].sources;
+    return src.size() == 1 ? src[0].driver->driving(src[0].element) : resolvedValue(net, e, resolved);
+  }
+  const char* resolvedValue(const TovaNet* net, int e, char* resolved);
   void executeProcesses();
   void simulationCycle();
   void markDirty(TovaNet* net, int e) {

@@ -59,6 +59,7 @@ class Tova__s2 {
   std::vector<char> driving_;
   std::vector<char> registered_;
   std::vector<TovaTransaction*> pending_;
+  int busyElements_;  // elements with pending transactions
   int lastOffset_;  // elements of the last __f24, for __f17
   int lastCount_;
 };
