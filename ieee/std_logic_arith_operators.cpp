@@ -3,6 +3,7 @@
 // the package's conversions and hands them to a native of the arithmetic
 // core; the conversions turn 'L'/'H' into '0'/'1' and an operand holding a
 // metavalue into all 'X'.
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -86,18 +87,41 @@ char* cutToUnsigned(Arith& p, const Tova__s4& length, TovaConstraints* out, cons
 }
 
 // The value of an operand made only of '0', '1', 'L' and 'H'; false when it
-// holds anything else.
+// holds anything else. Eight elements at a time: a code is a bit value
+// exactly when clearing its weak and low bits leaves '0', and its low bit is
+// its value; one multiplication gathers eight such bits, the first element
+// into the highest.
 bool bitsValue(const char* a, int n, std::uint64_t* value) {
+  constexpr std::uint64_t kMask = 0xFAFAFAFAFAFAFAFAull;
+  constexpr std::uint64_t kBit = 0x0202020202020202ull;
+  constexpr std::uint64_t kValue = 0x0101010101010101ull;
+  constexpr std::uint64_t kGather = 0x8040201008040201ull;
   std::uint64_t v = 0;
-  for (int i = 0; i < n; ++i) {
-    char c = a[i];
-    if (c == kZero || c == kLow) v <<= 1;
-    else if (c == kOne || c == kHigh) v = (v << 1) | 1u;
-    else return false;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, a + i, 8);
+    if ((w & kMask) != kBit) return false;
+    v = (v << 8) | (((w & kValue) * kGather) >> 56);
+  }
+  for (; i < n; ++i) {
+    unsigned c = static_cast<unsigned char>(a[i]);
+    if ((c & 0xFAu) != 2u) return false;
+    v = (v << 1) | (c & 1u);
   }
   *value = v;
   return true;
 }
+
+// The codes of the eight bits of a byte, highest first, as one word.
+constexpr std::array<std::uint64_t, 256> bitCodes() {
+  std::array<std::uint64_t, 256> table{};
+  for (unsigned b = 0; b < 256; ++b)
+    for (int k = 0; k < 8; ++k)
+      table[b] |= static_cast<std::uint64_t>((b >> (7 - k)) & 1u ? kOne : kZero) << (8 * k);
+  return table;
+}
+constexpr std::array<std::uint64_t, 256> kBitCodes = bitCodes();
 
 // "+" and "-" of an UNSIGNED of plain bits and an INTEGER, as machine
 // integers: the low bits of the sum that the conversions and the adder give,
@@ -106,7 +130,9 @@ char* unsignedIntegerBits(TovaConstraints* out, std::uint64_t l, int n, int R, b
   std::uint64_t r = static_cast<std::uint64_t>(static_cast<std::int64_t>(R));
   std::uint64_t sum = subtract ? l - r : l + r;
   char* result = TovaMemPool::getTransientMemory(static_cast<std::size_t>(n));
-  for (int i = n - 1; i >= 0; --i, sum >>= 1) result[i] = (sum & 1u) ? kOne : kZero;
+  int i = n;
+  for (; i >= 8; i -= 8, sum >>= 8) std::memcpy(result + i - 8, &kBitCodes[sum & 0xFFu], 8);
+  for (; i > 0; --i, sum >>= 1) result[i - 1] = (sum & 1u) ? kOne : kZero;
   out->setConstraints(n - 1, 0, Tova::Downto);
   return result;
 }

@@ -608,3 +608,43 @@ TEST(ArithComparisons, BitwiseEqualityFollowsTheIndicesOfL) {
 }
 
 }  // namespace
+
+namespace {
+
+// Wide UNSIGNED operands of '0', '1', 'L' and 'H' with INTEGERs: the sums
+// and differences modulo 2**width, eight-element chunks and all.
+TEST(ArithWide, UnsignedPlusAndMinusIntegerModuloTheWidth) {
+  Arith* a = arith();
+  std::srand(7);
+  for (int width = 1; width <= 62; ++width) {
+    for (int trial = 0; trial < 20; ++trial) {
+      std::string text;
+      unsigned long long value = 0;
+      for (int k = 0; k < width; ++k) {
+        int bit = std::rand() & 1;
+        value = (value << 1) | static_cast<unsigned>(bit);
+        text += (std::rand() & 1) ? (bit ? 'H' : 'L') : (bit ? '1' : '0');
+      }
+      std::string bytes = codesOf(text);
+      TovaConstraints lb;
+      lb.setConstraints(width + 2, 3, Tova::Downto);
+      int r = (trial % 3 == 0) ? -std::rand() : std::rand();
+      unsigned long long mask = (1ull << width) - 1;
+      for (bool minus : {false, true}) {
+        TovaConstraints out;
+        const char* s = minus ? a->Subtract257(&out, bytes.data(), &lb, r) : a->Add161(&out, bytes.data(), &lb, r);
+        unsigned long long expected =
+            (minus ? value - static_cast<unsigned long long>(static_cast<long long>(r))
+                   : value + static_cast<unsigned long long>(static_cast<long long>(r))) &
+            mask;
+        std::string want;
+        for (int k = width - 1; k >= 0; --k) want += ((expected >> k) & 1) ? '1' : '0';
+        EXPECT_EQ(textOf(s, out.length()), want) << text << (minus ? " - " : " + ") << r;
+        EXPECT_EQ(out.left, width - 1);
+        EXPECT_EQ(out.direction, Tova::Downto);
+      }
+    }
+  }
+}
+
+}  // namespace
