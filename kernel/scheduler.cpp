@@ -130,8 +130,15 @@ void TovaScheduler::applyTransaction(TovaTransaction* t) {
       if (!t->next) --d->busyElements_;
       copyElement(d->driving_.data() + static_cast<std::size_t>(e) * d->elemSize_,
                   reinterpret_cast<const char*>(&t->value), static_cast<std::size_t>(d->elemSize_));
+      // An element with one source takes its value at once; the others
+      // wait until every transaction of the cycle is in, then resolve.
       Tova__s1* s = d->signal_;
-      markDirty(s->net(), s->rootOffset() + e);
+      TovaNet* net = s->net();
+      int element = s->rootOffset() + e;
+      if (net->elements[element].sources.size() == 1)
+        updateElement(net, element);
+      else
+        markDirty(net, element);
     }
   }
   freeTransaction(t);
