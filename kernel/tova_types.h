@@ -289,8 +289,10 @@ class TovaStandardPkg {
   static TovaBitVectorType* const Bit_vector;
 };
 
-// The kernel's own std_ulogic, base of std_logic and its subtypes.
+// The kernel's own std_ulogic, base of std_logic and its subtypes, and the
+// codes of its values.
 class TovaStdLogic {
  public:
   static TovaEnumType* const Std_ulogic;
+  static constexpr char U = 0, X = 1, Zero = 2, One = 3, Z = 4, W = 5, L = 6, H = 7, DontCare = 8;
 };
