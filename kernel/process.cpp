@@ -1,5 +1,6 @@
 // Processes and the kernel-built processes of concurrent assignments.
 #include <cctype>
+#include <memory>
 #include <string>
 
 #include "scheduler.h"
@@ -30,7 +31,9 @@ TovaConcSigAssign::TovaConcSigAssign(const char* label, Tova__s6* region, int li
 Tova__s7* TovaConcSigAssign::create(const char* label, Tova__s6* region, int line, const char* path, Body body,
                                     Trampoline trampoline, int first, int last, Tova__s1* target,
                                     const TovaArg* items, int count) {
-  auto* p = new TovaConcSigAssign(label, region, line, path, body, trampoline);
+  // Freed again when building its driver or sensitivity fails.
+  std::unique_ptr<TovaConcSigAssign> owner(new TovaConcSigAssign(label, region, line, path, body, trampoline));
+  TovaConcSigAssign* p = owner.get();
   p->driver_ = new Tova__s2(p, target, nullptr);
   if (first < 0) {
     p->driver_->__f5();
@@ -53,7 +56,7 @@ Tova__s7* TovaConcSigAssign::create(const char* label, Tova__s6* region, int lin
     }
     p->sensitive_ = true;
   }
-  return p;
+  return owner.release();
 }
 
 void TovaConcSigAssign::execute() {
