@@ -190,18 +190,26 @@ int TovaKernel::runTcl(TovaConfigDecl*, Tova__s6* root, const char*, int argc, c
     vcd->declare(root, packages);
   }
   ReportSummary summary;
-  {
+  try {
     Progress progress(o.stopTime);
     s.initialize();
-    // Slices of simulated time keep the progress line fresh.
+    // Slices of simulated time keep the progress line fresh; the first one
+    // runs even when initialisation already asked to stop, so that the
+    // waveform gets its initial values.
     long long step = o.hasStopTime ? std::max(1LL, o.stopTime / 1000) : LLONG_MAX;
     long long until = 0;
-    while (!stopRequested_) {
+    do {
       until = (o.stopTime - until > step) ? until + step : o.stopTime;
       s.runUntil(until, vcd.get());
       progress.update(s.now());
-      if (until >= o.stopTime || !s.pending()) break;
+    } while (!stopRequested_ && until < o.stopTime && s.pending());
+  } catch (...) {
+    // A hard error: the waveform still ends with what was simulated.
+    if (vcd) {
+      s.flush(vcd.get());
+      vcd->finish(s.now());
     }
+    throw;
   }
   if (vcd) vcd->finish(s.now());
   if (o.stats) {

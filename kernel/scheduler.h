@@ -132,6 +132,8 @@ class TovaScheduler {
   // Runs up to and including stopTime; false once nothing is pending.
   void runUntil(long long stopTime, TovaVcdWriter* vcd);
   bool pending() const;
+  // Writes the changes of the current time to the waveform.
+  void flush(TovaVcdWriter* vcd) { flushTime(vcd); }
 
  private:
   TovaScheduler() = default;

@@ -25,13 +25,14 @@ std::string formatTime(long long fs) {
 }
 
 bool parseTime(std::string_view text, long long* fs) {
+  constexpr __int128 kMax = 0x7fffffffffffffffLL;
   std::size_t i = 0;
-  unsigned long long whole = 0;
+  __int128 whole = 0;
   std::string fraction;
   bool digits = false;
   for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    if (whole > (~0ULL) / 10) return false;
-    whole = whole * 10 + static_cast<unsigned>(text[i] - '0');
+    whole = whole * 10 + (text[i] - '0');
+    if (whole > kMax) return false;  // no time is that long, in any unit
     digits = true;
   }
   if (i < text.size() && text[i] == '.') {
@@ -50,8 +51,8 @@ bool parseTime(std::string_view text, long long* fs) {
   for (const Unit& u : kUnits) {
     if (unit != u.name) continue;
     if ((frac * u.fs) % scale != 0) return false;  // not a whole number of fs
-    __int128 value = static_cast<__int128>(whole) * u.fs + frac * u.fs / scale;
-    if (value > static_cast<__int128>(0x7fffffffffffffffLL)) return false;
+    __int128 value = whole * u.fs + frac * u.fs / scale;
+    if (value > kMax) return false;
     *fs = static_cast<long long>(value);
     return true;
   }

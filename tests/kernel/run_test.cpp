@@ -69,7 +69,9 @@ TEST(TestDesign, StatsAndAStopTimeBeforeAnyEvent) {
 
 TEST(CommandLine, BadArgumentsExitTwoWithOneLineOnStandardError) {
   for (const char* bad : {"--stop-time=abc", "--stop-time=-1ns", "--stop-time=5 parsecs", "--frobnicate",
-                          "--stop-time", "--vcd=", "--assert-level=loud", "--stats=yes", "--stop-time=1.5fs"}) {
+                          "--stop-time", "--vcd=", "--assert-level=loud", "--stats=yes", "--stop-time=1.5fs",
+                          "--stop-time=18446744073709551619fs", "--stop-time=9223372036854775808fs",
+                          "--stop-time=9300 hr"}) {
     RunResult r = runWith({bad});
     EXPECT_EQ(r.status, 2) << bad;
     EXPECT_EQ(r.out, "") << bad;

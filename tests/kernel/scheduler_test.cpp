@@ -1,8 +1,12 @@
 // Driver semantics and the simulation cycle, on small designs built in the
 // tests.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -52,11 +56,14 @@ struct Mini {
     globalDesign->addProcess(p, 255);
     return p;
   }
-  int run(const char* stop = "--stop-time=1us", const char* extra = nullptr) {
-    char a0[] = "mini";
-    std::string a1 = stop, a2 = extra ? extra : "";
-    char* argv[] = {a0, a1.data(), a2.data(), nullptr};
-    return globalKernel->runTcl(nullptr, root, "_top", extra ? 3 : 2, argv);
+  int run(const char* stop = "--stop-time=1us", const char* extra = nullptr, const char* more = nullptr) {
+    std::vector<std::string> args{"mini", stop};
+    for (const char* a : {extra, more})
+      if (a) args.emplace_back(a);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return globalKernel->runTcl(nullptr, root, "_top", static_cast<int>(args.size()), argv.data());
   }
   Tova__s6* root;
   Tova__s6* top;
@@ -277,6 +284,51 @@ TEST(Cycle, AReportAtTheStopLevelEndsTheRunAfterTheActivation) {
     EXPECT_EQ(*globalKernel->getSimCurrentTime(), c.endsAt) << c.level;
     EXPECT_NE(out.find("** Warning: 10 ns+0: careful\n   in :mini:probe\n"), std::string::npos) << out;
   }
+}
+
+std::string waveform(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(Waveform, ARunStoppedAtInitialisationStillHasItsInitialValues) {
+  Mini m;
+  m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(L1));
+  m.process([](Probe&) { globalKernel->report("stop at once", SevWarning); });
+  std::string path = testing::TempDir() + "stopped_" + std::to_string(getpid()) + ".vcd";
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(m.run("--stop-time=1us", "--assert-level=warning", ("--vcd=" + path).c_str()), 1);
+  testing::internal::GetCapturedStdout();
+  std::string vcd = waveform(path);
+  EXPECT_NE(vcd.find("#0\n$dumpvars\n1!\n$end\n"), std::string::npos) << vcd;
+  EXPECT_EQ(vcd.substr(vcd.size() - 3), "#0\n");
+  std::remove(path.c_str());
+}
+
+TEST(Waveform, AHardErrorStillEndsTheWaveformWithItsTime) {
+  Mini m;
+  Tova__s1* s = m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(L0));
+  Tova__s2* d = nullptr;
+  Probe* p = m.process([&](Probe& self) {
+    if (self.resumeState == 1) {
+      d->stage[0] = L1;
+      d->__f24(0, 1, 0);
+      d->__f24(0, 1, -1);  // a negative delay
+    }
+    self.resumeState = 1;
+    globalKernel->processWait(&self, 10 * ns);
+  });
+  d = new Tova__s2(p, s, nullptr);
+  d->__f5();
+  std::string path = testing::TempDir() + "failed_" + std::to_string(getpid()) + ".vcd";
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(m.run("--stop-time=1us", ("--vcd=" + path).c_str()), TovaError);
+  testing::internal::GetCapturedStderr();
+  std::string vcd = waveform(path);
+  EXPECT_EQ(vcd.substr(vcd.size() - 10), "#10000000\n") << vcd;
+  std::remove(path.c_str());
 }
 
 }  // namespace
