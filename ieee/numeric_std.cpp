@@ -46,7 +46,7 @@ char* addVectors(Tova__s4& lLeftConst, Tova__s4& result, Tova__s4& cbit, TovaCon
                  const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds, char c) {
   Ieee_std_logic_1164& lg = logic();
   const int lLeft = setInt(lLeftConst, lBounds->length() - 1);
-  resetArray(result, lLeft, 0, Tova::Downto, U);
+  resetArray(result, lLeft, 0, Tova::Downto, SL::U);
   cbit.value[0] = c;
   COMPAREDIMSIZE(lBounds->length(), rBounds->length(), 1);
   for (int i = 0; i <= lLeft; ++i) {
@@ -63,9 +63,9 @@ char* addVectors(Tova__s4& lLeftConst, Tova__s4& result, Tova__s4& cbit, TovaCon
 void invertSigns(Tova__s4& internL, Tova__s4& internR, const char* l, const TovaConstraints* lBounds, const char* r,
                  const TovaConstraints* rBounds) {
   Ieee_std_logic_1164& lg = logic();
-  resetArray(internL, 0, lBounds->length() - 1, Tova::To, U);
+  resetArray(internL, 0, lBounds->length() - 1, Tova::To, SL::U);
   TOVAMEMARRAYCPY(internL.value, internL.byteSize, l, lBounds->length());
-  resetArray(internR, 0, rBounds->length() - 1, Tova::To, U);
+  resetArray(internR, 0, rBounds->length() - 1, Tova::To, SL::U);
   TOVAMEMARRAYCPY(internR.value, internR.byteSize, r, rBounds->length());
   TovaBaseArrayType::checkRangeOfIndexOp(0, lBounds->length() - 1, Tova::To, 0);
   internL.value[0] = lg.G1M(internL.value[0]);
@@ -84,9 +84,9 @@ Ieee_numeric_std::Ieee_numeric_std(const TovaString& instanceName)
   rebuild(UNSIGNED, "UNSIGNED", "", &IeeeStd_logic_1164->std_logic, TovaStandardPkg::Natural);
   rebuild(SIGNED, "SIGNED", "", &IeeeStd_logic_1164->std_logic, TovaStandardPkg::Natural);
   rebuild(nau, "nau", &UNSIGNED, MKConstr(0, 1, Tova::Downto), nullptr, false);
-  resetArray(nau, 0, 1, Tova::Downto, L0);
+  resetArray(nau, 0, 1, Tova::Downto, SL::Zero);
   rebuild(nas, "nas", &SIGNED, MKConstr(0, 1, Tova::Downto), nullptr, false);
-  resetArray(nas, 0, 1, Tova::Downto, L0);
+  resetArray(nas, 0, 1, Tova::Downto, SL::Zero);
   rebuild(no_warning, "no_warning", TovaStandardPkg::Boolean, TovaSA::charToMem(0), false);
   rebuild(BOOLEAN_TABLEBase, "BOOLEAN_TABLEBase", "", TovaStandardPkg::Boolean, 2, false, sul, sul);
   rebuild(BOOLEAN_TABLE, "BOOLEAN_TABLE", "", true, &BOOLEAN_TABLEBase, 0, 8, 1, 0, 8, 1);
@@ -197,14 +197,14 @@ char* Ieee_numeric_std::Subtract37(TovaConstraints* out, const char* arg, const 
   static Tova__s4 Vfn("result", &SIGNED, MKConstr(argLeft, 0, Tova::Downto), nullptr, true);
   static Tova__s4 Vfq("xarg01", &SIGNED, MKConstr(argLeft, 0, Tova::Downto), nullptr, true);
   static Tova__s4 Vfs("cbit", &IeeeStd_logic_1164->std_logic, nullptr, true);
-  resetArray(Vfn, argLeft, 0, Tova::Downto, U);
-  resetArray(Vfq, argLeft, 0, Tova::Downto, U);
-  Vfs.value[0] = L1;
+  resetArray(Vfn, argLeft, 0, Tova::Downto, SL::U);
+  resetArray(Vfq, argLeft, 0, Tova::Downto, SL::U);
+  Vfs.value[0] = SL::One;
   if (argLeft < 0) return returnNull(out);
   TovaConstraints b;
-  const char* x01 = Ggb(&b, arg, argBounds, X);
+  const char* x01 = Ggb(&b, arg, argBounds, SL::X);
   TOVAMEMARRAYCPY(Vfq.value, Vfq.byteSize, x01, b.length());
-  if (Vfq.value[0] == X) return returnArray(out, Vfq);
+  if (Vfq.value[0] == SL::X) return returnArray(out, Vfq);
   for (int i = 0; i <= argLeft; ++i) {
     Vfn.value[argLeft - i] = lg.G1y(lg.G1M(Vfq.value[argLeft - i]), Vfs.value[0]);
     Vfs.value[0] = lg.G10(Vfs.value[0], lg.G1M(Vfq.value[argLeft - i]));
@@ -218,20 +218,20 @@ char* Ieee_numeric_std::Add54(TovaConstraints* out, const char* l, const TovaCon
   const int size = setInt(ChJ, FG(lBounds->length(), rBounds->length()));
   static Tova__s4 VhV("l01", &SIGNED, MKConstr(size - 1, 0, Tova::Downto), nullptr, true);
   static Tova__s4 Vi2("r01", &SIGNED, MKConstr(size - 1, 0, Tova::Downto), nullptr, true);
-  resetArray(VhV, size - 1, 0, Tova::Downto, U);
-  resetArray(Vi2, size - 1, 0, Tova::Downto, U);
+  resetArray(VhV, size - 1, 0, Tova::Downto, SL::U);
+  resetArray(Vi2, size - 1, 0, Tova::Downto, SL::U);
   if (lBounds->length() < 1 || rBounds->length() < 1) return returnNull(out);
   TovaConstraints resized, x01;
   const char* bytes = GcK(&resized, l, lBounds, size);
-  bytes = Ggb(&x01, bytes, &resized, X);
+  bytes = Ggb(&x01, bytes, &resized, SL::X);
   TOVAMEMARRAYCPY(VhV.value, VhV.byteSize, bytes, x01.length());
-  if (VhV.value[0] == X) return returnArray(out, VhV);
+  if (VhV.value[0] == SL::X) return returnArray(out, VhV);
   bytes = GcK(&resized, r, rBounds, size);
-  bytes = Ggb(&x01, bytes, &resized, X);
+  bytes = Ggb(&x01, bytes, &resized, SL::X);
   TOVAMEMARRAYCPY(Vi2.value, Vi2.byteSize, bytes, x01.length());
-  if (Vi2.value[0] == X) return returnArray(out, Vi2);
+  if (Vi2.value[0] == SL::X) return returnArray(out, Vi2);
   TovaConstraints sum;
-  bytes = F3A(&sum, VhV.value, VhV.bounds, Vi2.value, Vi2.bounds, L0);
+  bytes = F3A(&sum, VhV.value, VhV.bounds, Vi2.value, Vi2.bounds, SL::Zero);
   return returnCopy(out, bytes, sum);
 }
 

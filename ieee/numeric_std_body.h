@@ -1,5 +1,5 @@
-// What the numeric_std sources share: std_ulogic codes, the handling of
-// subprogram statics and array results, and the warning report.
+// What the numeric_std sources share: the handling of subprogram statics
+// and array results, and the warning report.
 #pragma once
 
 #include <cstring>
@@ -9,8 +9,7 @@
 
 namespace numeric_std_body {
 
-// std_ulogic codes.
-constexpr char U = 0, X = 1, L0 = 2, L1 = 3, Z = 4, W = 5, L = 6, H = 7, D = 8;
+using SL = TovaStdLogic;
 
 inline Ieee_std_logic_1164& logic() { return *IeeeStd_logic_1164; }
 

@@ -23,7 +23,7 @@ char* rebound(Tova__s4& result, TovaConstraints* out, const char* bytes, const T
 }
 
 char* unaryLogic(Tova__s4& result, VectorOp1 op, TovaConstraints* out, const char* l, const TovaConstraints* lBounds) {
-  resetArray(result, lBounds->length() - 1, 0, Tova::Downto, U);
+  resetArray(result, lBounds->length() - 1, 0, Tova::Downto, SL::U);
   TovaConstraints b;
   const char* bytes = (logic().*op)(&b, l, lBounds);
   return rebound(result, out, bytes, b);
@@ -31,7 +31,7 @@ char* unaryLogic(Tova__s4& result, VectorOp1 op, TovaConstraints* out, const cha
 
 char* binaryLogic(Tova__s4& result, VectorOp2 op, TovaConstraints* out, const char* l, const TovaConstraints* lBounds,
                   const char* r, const TovaConstraints* rBounds) {
-  resetArray(result, lBounds->length() - 1, 0, Tova::Downto, U);
+  resetArray(result, lBounds->length() - 1, 0, Tova::Downto, SL::U);
   TovaConstraints b;
   const char* bytes = (logic().*op)(&b, l, lBounds, r, rBounds);
   return rebound(result, out, bytes, b);
@@ -64,7 +64,7 @@ template <std::size_t N>
 char* toX01(Tova__s4& result, Tova__s4& badElement, TovaConstraints* out, const char* s,
             const TovaConstraints* sBounds, char xmap, const char (&nullText)[N]) {
   const int n = sBounds->length();
-  resetArray(result, n - 1, 0, Tova::Downto, U);
+  resetArray(result, n - 1, 0, Tova::Downto, SL::U);
   badElement.value[0] = 0;
   if (n < 1) {
     warn(nullText);
@@ -73,13 +73,13 @@ char* toX01(Tova__s4& result, Tova__s4& badElement, TovaConstraints* out, const 
   for (int i = n - 1; i >= 0; --i) {
     TovaBaseArrayType::checkRangeOfIndexOp(n - 1, 0, Tova::Downto, i);
     switch (s[n - 1 - i]) {
-      case L0:
-      case L:
-        result.value[n - 1 - i] = L0;
+      case SL::Zero:
+      case SL::L:
+        result.value[n - 1 - i] = SL::Zero;
         break;
-      case L1:
-      case H:
-        result.value[n - 1 - i] = L1;
+      case SL::One:
+      case SL::H:
+        result.value[n - 1 - i] = SL::One;
         break;
       default:
         badElement.value[0] = 1;
@@ -182,7 +182,7 @@ char* Ieee_numeric_std::Gfb(TovaConstraints* out, const char* l, const TovaConst
 char Ieee_numeric_std::Gfk(char l, char r) {
   // Declared by the standard's body and never read.
   static Tova__s4 V2aa("value", TovaStdLogic::Std_ulogic, nullptr, true);
-  V2aa.value[0] = U;
+  V2aa.value[0] = SL::U;
   return match_table.value[l * 9 + r];
 }
 

@@ -70,7 +70,7 @@ char* Ieee_numeric_std::F7e(TovaConstraints* out, const char* arg, const TovaCon
   static Tova__s4 C7k("arg_l", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V7A("result", &IeeeStd_logic_1164->std_logic_vector,
                       MKConstr(argBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  const int argL = resetKernel(C7k, V7A, argBounds, L0);
+  const int argL = resetKernel(C7k, V7A, argBounds, SL::Zero);
   checkCount(count);
   if (count <= argL) {
     const int n = argL - count + 1;
@@ -83,7 +83,7 @@ char* Ieee_numeric_std::F7V(TovaConstraints* out, const char* arg, const TovaCon
   static Tova__s4 C81("arg_l", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V8f("result", &IeeeStd_logic_1164->std_logic_vector,
                       MKConstr(argBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  const int argL = resetKernel(C81, V8f, argBounds, L0);
+  const int argL = resetKernel(C81, V8f, argBounds, SL::Zero);
   checkCount(count);
   if (count <= argL) {
     const int n = argL - count + 1;
@@ -97,7 +97,7 @@ char* Ieee_numeric_std::F8B(TovaConstraints* out, const char* arg, const TovaCon
   static Tova__s4 V8T("result", &IeeeStd_logic_1164->std_logic_vector,
                       MKConstr(argBounds->length() - 1, 0, Tova::Downto), nullptr, true);
   static Tova__s4 V8V("xcount", TovaStandardPkg::Natural, nullptr, true);
-  const int argL = resetKernel(C8H, V8T, argBounds, U);
+  const int argL = resetKernel(C8H, V8T, argBounds, SL::U);
   checkCount(count);
   setInt(V8V, count);
   if (argBounds->length() <= 1 || intOf(V8V) == 0) return returnCopy(out, arg, *argBounds);
@@ -116,7 +116,7 @@ char* Ieee_numeric_std::F9E(TovaConstraints* out, const char* arg, const TovaCon
   static Tova__s4 V9W("result", &IeeeStd_logic_1164->std_logic_vector,
                       MKConstr(argBounds->length() - 1, 0, Tova::Downto), nullptr, true);
   static Tova__s4 V9Y("countm", TovaStandardPkg::Integer, nullptr, true);
-  const int argL = resetKernel(C9K, V9W, argBounds, U);
+  const int argL = resetKernel(C9K, V9W, argBounds, SL::U);
   V9W.resetValue(arg);
   V9Y.setDefaultValue(nullptr);
   checkCount(count);
@@ -133,7 +133,7 @@ char* Ieee_numeric_std::FaA(TovaConstraints* out, const char* arg, const TovaCon
   static Tova__s4 VaS("result", &IeeeStd_logic_1164->std_logic_vector,
                       MKConstr(argBounds->length() - 1, 0, Tova::Downto), nullptr, true);
   static Tova__s4 VaU("countm", TovaStandardPkg::Integer, nullptr, true);
-  const int argL = resetKernel(CaG, VaS, argBounds, U);
+  const int argL = resetKernel(CaG, VaS, argBounds, SL::U);
   VaS.resetValue(arg);
   VaU.setDefaultValue(nullptr);
   checkCount(count);

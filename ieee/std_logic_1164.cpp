@@ -8,61 +8,60 @@ Ieee_std_logic_1164* IeeeStd_logic_1164 = nullptr;
 
 namespace {
 
-// std_ulogic codes.
-constexpr char U = 0, X = 1, L0 = 2, L1 = 3, Z = 4, W = 5, L = 6, H = 7, D = 8;
+using SL = TovaStdLogic;
 // BIT codes.
 constexpr char B0 = 0, B1 = 1;
 
 // Rows are the left operand (for resolution the value so far), columns the
 // right one, both in the order U X 0 1 Z W L H -.
 constexpr char resolutionTable[81] = {
-    U, U,  U,  U,  U,  U,  U,  U,  U,  //
-    U, X,  X,  X,  X,  X,  X,  X,  X,  //
-    U, X,  L0, X,  L0, L0, L0, L0, X,  //
-    U, X,  X,  L1, L1, L1, L1, L1, X,  //
-    U, X,  L0, L1, Z,  W,  L,  H,  X,  //
-    U, X,  L0, L1, W,  W,  W,  W,  X,  //
-    U, X,  L0, L1, L,  W,  L,  W,  X,  //
-    U, X,  L0, L1, H,  W,  W,  H,  X,  //
-    U, X,  X,  X,  X,  X,  X,  X,  X,  //
+    SL::U, SL::U, SL::U,    SL::U,   SL::U,    SL::U,    SL::U,    SL::U,    SL::U,  //
+    SL::U, SL::X, SL::X,    SL::X,   SL::X,    SL::X,    SL::X,    SL::X,    SL::X,  //
+    SL::U, SL::X, SL::Zero, SL::X,   SL::Zero, SL::Zero, SL::Zero, SL::Zero, SL::X,  //
+    SL::U, SL::X, SL::X,    SL::One, SL::One,  SL::One,  SL::One,  SL::One,  SL::X,  //
+    SL::U, SL::X, SL::Zero, SL::One, SL::Z,    SL::W,    SL::L,    SL::H,    SL::X,  //
+    SL::U, SL::X, SL::Zero, SL::One, SL::W,    SL::W,    SL::W,    SL::W,    SL::X,  //
+    SL::U, SL::X, SL::Zero, SL::One, SL::L,    SL::W,    SL::L,    SL::W,    SL::X,  //
+    SL::U, SL::X, SL::Zero, SL::One, SL::H,    SL::W,    SL::W,    SL::H,    SL::X,  //
+    SL::U, SL::X, SL::X,    SL::X,   SL::X,    SL::X,    SL::X,    SL::X,    SL::X,  //
 };
 constexpr char andTable[81] = {
-    U,  U,  L0, U,  U,  U,  L0, U,  U,   //
-    U,  X,  L0, X,  X,  X,  L0, X,  X,   //
-    L0, L0, L0, L0, L0, L0, L0, L0, L0,  //
-    U,  X,  L0, L1, X,  X,  L0, L1, X,   //
-    U,  X,  L0, X,  X,  X,  L0, X,  X,   //
-    U,  X,  L0, X,  X,  X,  L0, X,  X,   //
-    L0, L0, L0, L0, L0, L0, L0, L0, L0,  //
-    U,  X,  L0, L1, X,  X,  L0, L1, X,   //
-    U,  X,  L0, X,  X,  X,  L0, X,  X,   //
+    SL::U,    SL::U,    SL::Zero, SL::U,    SL::U,    SL::U,    SL::Zero, SL::U,    SL::U,     //
+    SL::U,    SL::X,    SL::Zero, SL::X,    SL::X,    SL::X,    SL::Zero, SL::X,    SL::X,     //
+    SL::Zero, SL::Zero, SL::Zero, SL::Zero, SL::Zero, SL::Zero, SL::Zero, SL::Zero, SL::Zero,  //
+    SL::U,    SL::X,    SL::Zero, SL::One,  SL::X,    SL::X,    SL::Zero, SL::One,  SL::X,     //
+    SL::U,    SL::X,    SL::Zero, SL::X,    SL::X,    SL::X,    SL::Zero, SL::X,    SL::X,     //
+    SL::U,    SL::X,    SL::Zero, SL::X,    SL::X,    SL::X,    SL::Zero, SL::X,    SL::X,     //
+    SL::Zero, SL::Zero, SL::Zero, SL::Zero, SL::Zero, SL::Zero, SL::Zero, SL::Zero, SL::Zero,  //
+    SL::U,    SL::X,    SL::Zero, SL::One,  SL::X,    SL::X,    SL::Zero, SL::One,  SL::X,     //
+    SL::U,    SL::X,    SL::Zero, SL::X,    SL::X,    SL::X,    SL::Zero, SL::X,    SL::X,     //
 };
 constexpr char orTable[81] = {
-    U,  U,  U,  L1, U,  U,  U,  L1, U,   //
-    U,  X,  X,  L1, X,  X,  X,  L1, X,   //
-    U,  X,  L0, L1, X,  X,  L0, L1, X,   //
-    L1, L1, L1, L1, L1, L1, L1, L1, L1,  //
-    U,  X,  X,  L1, X,  X,  X,  L1, X,   //
-    U,  X,  X,  L1, X,  X,  X,  L1, X,   //
-    U,  X,  L0, L1, X,  X,  L0, L1, X,   //
-    L1, L1, L1, L1, L1, L1, L1, L1, L1,  //
-    U,  X,  X,  L1, X,  X,  X,  L1, X,   //
+    SL::U,   SL::U,   SL::U,    SL::One, SL::U,   SL::U,   SL::U,    SL::One, SL::U,    //
+    SL::U,   SL::X,   SL::X,    SL::One, SL::X,   SL::X,   SL::X,    SL::One, SL::X,    //
+    SL::U,   SL::X,   SL::Zero, SL::One, SL::X,   SL::X,   SL::Zero, SL::One, SL::X,    //
+    SL::One, SL::One, SL::One,  SL::One, SL::One, SL::One, SL::One,  SL::One, SL::One,  //
+    SL::U,   SL::X,   SL::X,    SL::One, SL::X,   SL::X,   SL::X,    SL::One, SL::X,    //
+    SL::U,   SL::X,   SL::X,    SL::One, SL::X,   SL::X,   SL::X,    SL::One, SL::X,    //
+    SL::U,   SL::X,   SL::Zero, SL::One, SL::X,   SL::X,   SL::Zero, SL::One, SL::X,    //
+    SL::One, SL::One, SL::One,  SL::One, SL::One, SL::One, SL::One,  SL::One, SL::One,  //
+    SL::U,   SL::X,   SL::X,    SL::One, SL::X,   SL::X,   SL::X,    SL::One, SL::X,    //
 };
 constexpr char xorTable[81] = {
-    U, U, U,  U,  U, U, U,  U,  U,  //
-    U, X, X,  X,  X, X, X,  X,  X,  //
-    U, X, L0, L1, X, X, L0, L1, X,  //
-    U, X, L1, L0, X, X, L1, L0, X,  //
-    U, X, X,  X,  X, X, X,  X,  X,  //
-    U, X, X,  X,  X, X, X,  X,  X,  //
-    U, X, L0, L1, X, X, L0, L1, X,  //
-    U, X, L1, L0, X, X, L1, L0, X,  //
-    U, X, X,  X,  X, X, X,  X,  X,  //
+    SL::U, SL::U, SL::U,    SL::U,    SL::U, SL::U, SL::U,    SL::U,    SL::U,  //
+    SL::U, SL::X, SL::X,    SL::X,    SL::X, SL::X, SL::X,    SL::X,    SL::X,  //
+    SL::U, SL::X, SL::Zero, SL::One,  SL::X, SL::X, SL::Zero, SL::One,  SL::X,  //
+    SL::U, SL::X, SL::One,  SL::Zero, SL::X, SL::X, SL::One,  SL::Zero, SL::X,  //
+    SL::U, SL::X, SL::X,    SL::X,    SL::X, SL::X, SL::X,    SL::X,    SL::X,  //
+    SL::U, SL::X, SL::X,    SL::X,    SL::X, SL::X, SL::X,    SL::X,    SL::X,  //
+    SL::U, SL::X, SL::Zero, SL::One,  SL::X, SL::X, SL::Zero, SL::One,  SL::X,  //
+    SL::U, SL::X, SL::One,  SL::Zero, SL::X, SL::X, SL::One,  SL::Zero, SL::X,  //
+    SL::U, SL::X, SL::X,    SL::X,    SL::X, SL::X, SL::X,    SL::X,    SL::X,  //
 };
-constexpr char notTable[9] = {U, X, L1, L0, X, X, L1, L0, X};
-constexpr char x01Table[9] = {X, X, L0, L1, X, X, L0, L1, X};
-constexpr char x01zTable[9] = {X, X, L0, L1, Z, X, L0, L1, X};
-constexpr char ux01Table[9] = {U, X, L0, L1, X, X, L0, L1, X};
+constexpr char notTable[9] = {SL::U, SL::X, SL::One, SL::Zero, SL::X, SL::X, SL::One, SL::Zero, SL::X};
+constexpr char x01Table[9] = {SL::X, SL::X, SL::Zero, SL::One, SL::X, SL::X, SL::Zero, SL::One, SL::X};
+constexpr char x01zTable[9] = {SL::X, SL::X, SL::Zero, SL::One, SL::Z, SL::X, SL::Zero, SL::One, SL::X};
+constexpr char ux01Table[9] = {SL::U, SL::X, SL::Zero, SL::One, SL::X, SL::X, SL::Zero, SL::One, SL::X};
 
 const char lp0[] = "arguments of overloaded 'and' operator are not of the same length";
 const char lp1[] = "arguments of overloaded 'nand' operator are not of the same length";
@@ -134,7 +133,7 @@ char* mapAscending(Tova__s4& result, TovaConstraints* out, const char* s, const 
 }
 
 // A BIT element as std_ulogic; anything but 0 and 1 stays 'U'.
-char bitToLogic(char b) { return b == B0 ? L0 : b == B1 ? L1 : U; }
+char bitToLogic(char b) { return b == B0 ? SL::Zero : b == B1 ? SL::One : SL::U; }
 
 // op of each element, bounded s'length - 1 downto 0: the operand is viewed
 // with those bounds too, and every index of the view is tested.
@@ -149,7 +148,7 @@ char* mapDescending(Tova__s4& result, TovaConstraints* out, const char* s, const
   return returnArray(out, result);
 }
 
-bool isMeta(char s) { return s == U || s == X || s == Z || s == W || s == D; }
+bool isMeta(char s) { return s == SL::U || s == SL::X || s == SL::Z || s == SL::W || s == SL::DontCare; }
 
 bool anyMeta(const char* s, const TovaConstraints* sBounds) {
   for (int i = 0; i < sBounds->length(); ++i)
@@ -210,7 +209,7 @@ Ieee_std_logic_1164::~Ieee_std_logic_1164() = default;
 
 int Ieee_std_logic_1164::Gx(const char* s, const TovaConstraints* sBounds) {
   static Tova__s4 V2m("result", TovaStdLogic::Std_ulogic, nullptr, true);
-  V2m.value[0] = Z;
+  V2m.value[0] = SL::Z;
   const int n = sBounds->length();
   // A single driver passes unchanged: folding '-' with 'Z' would give 'X'.
   if (n == 1) return s[0];
@@ -316,11 +315,11 @@ char* Ieee_std_logic_1164::G3D(TovaConstraints* out, const char* l, const TovaCo
 
 char Ieee_std_logic_1164::G3M(char s, char xmap) {
   switch (s) {
-    case L0:
-    case L:
+    case SL::Zero:
+    case SL::L:
       return B0;
-    case L1:
-    case H:
+    case SL::One:
+    case SL::H:
       return B1;
     default:
       return xmap;
@@ -340,9 +339,9 @@ char* Ieee_std_logic_1164::G43(TovaConstraints* out, const char* s, const TovaCo
 char Ieee_std_logic_1164::G49(char b) {
   switch (b) {
     case B0:
-      return L0;
+      return SL::Zero;
     case B1:
-      return L1;
+      return SL::One;
   }
   globalKernel->error(lp6, "", "", "");
 }
@@ -394,9 +393,9 @@ char* Ieee_std_logic_1164::G55(TovaConstraints* out, const char* b, const TovaCo
 char Ieee_std_logic_1164::G5b(char b) {
   switch (b) {
     case B0:
-      return L0;
+      return SL::Zero;
     case B1:
-      return L1;
+      return SL::One;
   }
   globalKernel->error(lp7, "", "", "");
 }
@@ -428,9 +427,9 @@ char* Ieee_std_logic_1164::G5H(TovaConstraints* out, const char* b, const TovaCo
 char Ieee_std_logic_1164::G5N(char b) {
   switch (b) {
     case B0:
-      return L0;
+      return SL::Zero;
     case B1:
-      return L1;
+      return SL::One;
   }
   globalKernel->error(lp8, "", "", "");
 }
@@ -462,9 +461,9 @@ char* Ieee_std_logic_1164::G6i(TovaConstraints* out, const char* b, const TovaCo
 char Ieee_std_logic_1164::G6q(char b) {
   switch (b) {
     case B0:
-      return L0;
+      return SL::Zero;
     case B1:
-      return L1;
+      return SL::One;
   }
   globalKernel->error(lp9, "", "", "");
 }
@@ -472,11 +471,11 @@ char Ieee_std_logic_1164::G6q(char b) {
 // ---- edges and metavalue tests
 
 char Ieee_std_logic_1164::G6w(Tova__s1* s, int, int offset) {
-  return s->__f2() && G4T(s->value[offset]) == L1 && G4T(s->__f3()[offset]) == L0;
+  return s->__f2() && G4T(s->value[offset]) == SL::One && G4T(s->__f3()[offset]) == SL::Zero;
 }
 
 char Ieee_std_logic_1164::G6C(Tova__s1* s, int, int offset) {
-  return s->__f2() && G4T(s->value[offset]) == L0 && G4T(s->__f3()[offset]) == L1;
+  return s->__f2() && G4T(s->value[offset]) == SL::Zero && G4T(s->__f3()[offset]) == SL::One;
 }
 
 char Ieee_std_logic_1164::G6I(const char* s, const TovaConstraints* sBounds) { return anyMeta(s, sBounds); }

@@ -15,8 +15,7 @@ Ieee_std_logic_arith* IeeeStd_logic_arith = nullptr;
 
 namespace {
 
-// std_ulogic codes.
-constexpr char U = 0, X = 1, L0 = 2, L1 = 3, L = 6, H = 7;
+using SL = TovaStdLogic;
 
 const char lp0[] = "There is an 'U'|'X'|'W'|'Z'|'-' in an arithmetic operand, the result will be 'X'(es).";
 const char lp1[] =
@@ -33,8 +32,8 @@ void warnOnce() {
   }
 }
 
-bool isZeroLike(char c) { return c == L0 || c == L; }
-bool isOneLike(char c) { return c == L1 || c == H; }
+bool isZeroLike(char c) { return c == SL::Zero || c == SL::L; }
+bool isOneLike(char c) { return c == SL::One || c == SL::H; }
 bool isBit(char c) { return isZeroLike(c) || isOneLike(c); }
 int code(char c) { return static_cast<unsigned char>(c); }
 
@@ -117,12 +116,12 @@ char* addCore(TovaConstraints* out, const char* a, const TovaConstraints* aBound
   COMPAREDIMSIZE(n, bBounds->length(), 1);
   char* result = newVector(out, n);
   if (n == 0) return result;
-  if (a[0] == X || b[0] == X) {
-    fill(result, n, X);
+  if (a[0] == SL::X || b[0] == SL::X) {
+    fill(result, n, SL::X);
     return result;
   }
   if (subtract) b = negatedCopy(b, n);
-  int carry = L0;
+  int carry = SL::Zero;
   for (int i = n - 1; i >= 0; --i) result[i] = static_cast<char>(fullAdd(a[i], b[i], carry));
   return result;
 }
@@ -142,7 +141,7 @@ char* multiplyCore(TovaConstraints* out, const char* a, int la, const char* b, i
   // Scanned before any negation, which would turn a metavalue into a bit.
   if (!allBits(a, la) || !allBits(b, lb)) {
     warnOnce();
-    fill(result, n, X);
+    fill(result, n, SL::X);
     return result;
   }
   bool negate = false;
@@ -155,7 +154,7 @@ char* multiplyCore(TovaConstraints* out, const char* a, int la, const char* b, i
   }
   if (n <= (isSigned ? 31 : 32)) {
     const std::uint64_t product = magnitude(a, la) * magnitude(b, lb);
-    for (int k = 0; k < n; ++k) result[k] = ((product >> (n - 1 - k)) & 1u) ? L1 : L0;
+    for (int k = 0; k < n; ++k) result[k] = ((product >> (n - 1 - k)) & 1u) ? SL::One : SL::Zero;
   } else {
     std::array<int, kStackWork> stackWork;
     std::unique_ptr<int[]> heapWork;
@@ -164,10 +163,10 @@ char* multiplyCore(TovaConstraints* out, const char* a, int la, const char* b, i
       heapWork = std::make_unique<int[]>(static_cast<std::size_t>(n));
       work = heapWork.get();
     }
-    for (int k = 0; k < n; ++k) work[k] = L0;
+    for (int k = 0; k < n; ++k) work[k] = SL::Zero;
     for (int j = lb - 1; j >= 0; --j) {
       if (!isOneLike(b[j])) continue;
-      int carry = L0;
+      int carry = SL::Zero;
       for (int k = la - 1; k >= 0; --k) work[j + k + 1] = fullAdd(a[k], work[j + k + 1], carry);
       work[j] = PellXor(work[j], carry);
     }
@@ -185,23 +184,23 @@ char* resizeCore(TovaConstraints* out, const char* arg, const TovaConstraints* a
   if (m < n) {
     if (!allBits(arg, n - m)) {
       warnOnce();
-      fill(result, m, X);
+      fill(result, m, SL::X);
       return result;
     }
     if (m > 0) std::memcpy(result, arg + (n - m), static_cast<std::size_t>(m));
   } else {
     const int pad = m - n;
-    fill(result, pad, signExtend && n > 0 ? arg[0] : L0);
+    fill(result, pad, signExtend && n > 0 ? arg[0] : SL::Zero);
     if (n > 0) std::memcpy(result + pad, arg, static_cast<std::size_t>(n));
   }
   for (int i = m - 1; i >= 0; --i) {
     if (isZeroLike(result[i])) {
-      result[i] = L0;
+      result[i] = SL::Zero;
     } else if (isOneLike(result[i])) {
-      result[i] = L1;
+      result[i] = SL::One;
     } else {
       warnOnce();
-      fill(result, m, X);
+      fill(result, m, SL::X);
       return result;
     }
   }
@@ -213,7 +212,7 @@ char* resizeCore(TovaConstraints* out, const char* arg, const TovaConstraints* a
 void integerBits(char* result, int arg, int size) {
   int v = arg;
   for (int i = size - 1; i >= 0; --i) {
-    result[i] = (v & 1) ? L1 : L0;
+    result[i] = (v & 1) ? SL::One : SL::Zero;
     v >>= 1;
   }
 }
@@ -269,7 +268,7 @@ char* makeBinary(const Ieee_std_logic_arith& pkg, Tova__s4& result, TovaConstrai
   for (int p = 0; p < n; ++p) {
     if (pkg.is_x.value[code(A[p])]) {
       globalKernel->report(lp0, static_cast<int>(sizeof lp0 - 1), SevWarning);
-      fillAll(result, X);
+      fillAll(result, SL::X);
       break;
     }
     const int i = AB->left + p * AB->direction;
@@ -302,7 +301,7 @@ char* shiftBody(Ieee_std_logic_arith& pkg, ShiftLocals v, bool left, TovaConstra
   const int resultMsb = intOf(v.resultMsb);
   resetResult(v.result, resultMsb, 0, Tova::Downto);
   resetResult(v.temp, resultMsb, 0, Tova::Downto);
-  if (v.signBit) v.signBit->value[0] = U;
+  if (v.signBit) v.signBit->value[0] = SL::U;
 
   TovaConstraints binaryBounds;
   const char* binary = pkg.F2k(&binaryBounds, count, countBounds);
@@ -310,17 +309,17 @@ char* shiftBody(Ieee_std_logic_arith& pkg, ShiftLocals v, bool left, TovaConstra
   // A null COUNT has no control(0) and shifts by nothing.
   if (controlMsb >= 0) {
     TovaBaseArrayType::checkRangeOfIndexOp(controlMsb, 0, Tova::Downto, 0);
-    if (v.control.value[controlMsb] == X) {
-      fillAll(v.result, X);
+    if (v.control.value[controlMsb] == SL::X) {
+      fillAll(v.result, SL::X);
       return returnArray(out, v.result);
     }
   }
   TOVAMEMARRAYCPY(v.result.value, v.result.byteSize, arg, argBounds->length());
   if (v.signBit && resultMsb >= 0) v.signBit->value[0] = arg[0];
-  const char fillValue = v.signBit ? v.signBit->value[0] : L0;
+  const char fillValue = v.signBit ? v.signBit->value[0] : SL::Zero;
 
   for (int i = 0; i <= controlMsb; ++i) {
-    if (v.control.value[controlMsb - i] != L1) continue;
+    if (v.control.value[controlMsb - i] != SL::One) continue;
     fillAll(v.temp, fillValue);
     // Saturates for large i, so a weight of 2**31 or more only fills.
     const long long step = TovaType::Pow(2, i);
@@ -345,11 +344,11 @@ char* shiftBody(Ieee_std_logic_arith& pkg, ShiftLocals v, bool left, TovaConstra
 // CONV_UNSIGNED, CONV_SIGNED and CONV_STD_LOGIC_VECTOR of a STD_ULOGIC.
 char* ulogicBody(Ieee_std_logic_arith& pkg, Tova__s4& result, TovaConstraints* out, char arg, int size) {
   resetResult(result, msbOf(size), 0, Tova::Downto);
-  fillAll(result, L0);
+  fillAll(result, SL::Zero);
   // SIZE <= 0 leaves a null vector: there is no result(0) to set.
   if (size > 0) {
     result.value[size - 1] = pkg.F24(arg);
-    if (result.value[size - 1] == X) fillAll(result, X);
+    if (result.value[size - 1] == SL::X) fillAll(result, SL::X);
   }
   return returnArray(out, result);
 }
@@ -377,12 +376,12 @@ char* extendBody(Ieee_std_logic_arith& pkg, ExtendLocals v, MakeBinary toBinary,
   // A null ARG has no new_bounds(0): it extends to all '0'.
   if (n > 0) {
     TovaBaseArrayType::checkRangeOfIndexOp(n - 1, 0, Tova::Downto, 0);
-    if (v.newBounds.value[n - 1] == X) {
-      fillAll(v.result, X);
+    if (v.newBounds.value[n - 1] == SL::X) {
+      fillAll(v.result, SL::X);
       return returnArray(out, v.result);
     }
   }
-  fillAll(v.result, signExtend && n > 0 ? v.newBounds.value[0] : L0);
+  fillAll(v.result, signExtend && n > 0 ? v.newBounds.value[0] : SL::Zero);
   if (msb >= 0) {
     TovaBaseArrayType::checkRangeOfSliceOp(size - 1, 0, Tova::Downto, msb, 0, Tova::Downto);
     TovaBaseArrayType::checkRangeOfSliceOp(n - 1, 0, Tova::Downto, msb, 0, Tova::Downto);
@@ -396,13 +395,17 @@ char* extendBody(Ieee_std_logic_arith& pkg, ExtendLocals v, MakeBinary toBinary,
 // ---- bit-level functions
 
 int PellXor(int a, int b) {
-  if (!isBit(static_cast<char>(a)) || !isBit(static_cast<char>(b))) return L0;
-  return isOneLike(static_cast<char>(a)) != isOneLike(static_cast<char>(b)) ? L1 : L0;
+  if (!isBit(static_cast<char>(a)) || !isBit(static_cast<char>(b))) return SL::Zero;
+  return isOneLike(static_cast<char>(a)) != isOneLike(static_cast<char>(b)) ? SL::One : SL::Zero;
 }
 
-int PellAnd(int a, int b) { return isZeroLike(static_cast<char>(a)) || isZeroLike(static_cast<char>(b)) ? L0 : L1; }
+int PellAnd(int a, int b) {
+  return isZeroLike(static_cast<char>(a)) || isZeroLike(static_cast<char>(b)) ? SL::Zero : SL::One;
+}
 
-int PellOr(int a, int b) { return isOneLike(static_cast<char>(a)) || isOneLike(static_cast<char>(b)) ? L1 : L0; }
+int PellOr(int a, int b) {
+  return isOneLike(static_cast<char>(a)) || isOneLike(static_cast<char>(b)) ? SL::One : SL::Zero;
+}
 
 int PellExpo(int base, int exponent) {
   std::uint32_t r = 1;
@@ -413,7 +416,7 @@ int PellExpo(int base, int exponent) {
 void PellTwosComp(char* bytes, int length) {
   bool invert = false;
   for (int i = length - 1; i >= 0; --i) {
-    if (invert) bytes[i] = isZeroLike(bytes[i]) ? L1 : L0;
+    if (invert) bytes[i] = isZeroLike(bytes[i]) ? SL::One : SL::Zero;
     if (isOneLike(bytes[i])) invert = true;
   }
 }
@@ -431,7 +434,7 @@ Ieee_std_logic_arith::Ieee_std_logic_arith(const TovaString& instanceName)
   rebuild(tbl_typeBase, "tbl_typeBase", "", TovaStdLogic::Std_ulogic, TovaStdLogic::Std_ulogic);
   rebuild(tbl_type, "tbl_type", "", &tbl_typeBase, 0, 8, ascending);
   rebuild(tbl_binary, "tbl_binary", &tbl_type, nullptr, false);
-  constexpr char binaryValues[9] = {X, X, L0, L1, X, X, L0, L1, X};
+  constexpr char binaryValues[9] = {SL::X, SL::X, SL::Zero, SL::One, SL::X, SL::X, SL::Zero, SL::One, SL::X};
   for (int i = 0; i < 9; ++i) tbl_binary.value[i] = binaryValues[i];
   rebuild(tbl_mvl9_booleanBase, "tbl_mvl9_booleanBase", "", TovaStandardPkg::Boolean, TovaStdLogic::Std_ulogic);
   rebuild(tbl_mvl9_boolean, "tbl_mvl9_boolean", "", &tbl_mvl9_booleanBase, 0, 8, ascending);
@@ -464,7 +467,7 @@ int Ieee_std_logic_arith::F15(int L, int R) { return L < R ? L : R; }
 char Ieee_std_logic_arith::F24(char A) {
   if (is_x.value[code(A)]) {
     globalKernel->report(lp0, static_cast<int>(sizeof lp0 - 1), SevWarning);
-    return X;
+    return SL::X;
   }
   return tbl_binary.value[code(A)];
 }
@@ -621,11 +624,11 @@ char* Ieee_std_logic_arith::Gfu(TovaConstraints* out, const char* ARG, const Tov
   const int resultMsb = intOf(C1fc);
   resetResult(V1fi, resultMsb, 0, Tova::Downto);
   if (Fd(COUNT, COUNTB)) {
-    fillAll(V1fi, X);
+    fillAll(V1fi, SL::X);
     return returnArray(out, V1fi);
   }
   setInt(V1f7, Conv_Integer_Unsigned(COUNT, COUNTB));
-  fillAll(V1fi, L0);
+  fillAll(V1fi, SL::Zero);
   const int shiftval = intOf(V1f7);
   // A negative value is a 32-element COUNT of 2**31 or more: all shifts out.
   if (shiftval >= 0 && shiftval <= resultMsb) {
@@ -753,7 +756,7 @@ char* Ieee_std_logic_arith::Ghw(TovaConstraints* out, int ARG, int SIZE) {
   for (int i = 0; i < SIZE; ++i) {
     TovaBaseArrayType::checkRangeOfIndexOp(SIZE - 1, 0, Tova::Downto, i);
     const int temp = intOf(V1xQ);
-    V1xN.value[SIZE - 1 - i] = TovaType::Mod(temp, 2) == 1 ? L1 : L0;
+    V1xN.value[SIZE - 1 - i] = TovaType::Mod(temp, 2) == 1 ? SL::One : SL::Zero;
     // Arithmetic shift: floor halving, exact for every INTEGER.
     setInt(V1xQ, temp >> 1);
   }

@@ -16,10 +16,7 @@ using Native = char* (Arith::*)(TovaConstraints*, const char*, const TovaConstra
                                 const TovaConstraints*);
 using Conversion = char* (Arith::*)(TovaConstraints*, const char*, const TovaConstraints*, int);
 
-constexpr char kZero = 2;
-constexpr char kOne = 3;
-constexpr char kLow = 6;
-constexpr char kHigh = 7;
+using SL = TovaStdLogic;
 
 // The static "length" of an operator takes this call's working length; the
 // conversions read it back from there.
@@ -118,7 +115,7 @@ constexpr std::array<std::uint64_t, 256> bitCodes() {
   std::array<std::uint64_t, 256> table{};
   for (unsigned b = 0; b < 256; ++b)
     for (int k = 0; k < 8; ++k)
-      table[b] |= static_cast<std::uint64_t>((b >> (7 - k)) & 1u ? kOne : kZero) << (8 * k);
+      table[b] |= static_cast<std::uint64_t>((b >> (7 - k)) & 1u ? SL::One : SL::Zero) << (8 * k);
   return table;
 }
 constexpr std::array<std::uint64_t, 256> kBitCodes = bitCodes();
@@ -132,7 +129,7 @@ char* unsignedIntegerBits(TovaConstraints* out, std::uint64_t l, int n, int R, b
   char* result = TovaMemPool::getTransientMemory(static_cast<std::size_t>(n));
   int i = n;
   for (; i >= 8; i -= 8, sum >>= 8) std::memcpy(result + i - 8, &kBitCodes[sum & 0xFFu], 8);
-  for (; i > 0; --i, sum >>= 1) result[i - 1] = (sum & 1u) ? kOne : kZero;
+  for (; i > 0; --i, sum >>= 1) result[i - 1] = (sum & 1u) ? SL::One : SL::Zero;
   out->setConstraints(n - 1, 0, Tova::Downto);
   return result;
 }
@@ -259,7 +256,7 @@ char* product(Arith& p, Conversion convL, int nl, Conversion convR, int nr, Nati
 
 bool nonNegative(const char* L, const TovaConstraints* LB) {
   // A null operand has no sign element and counts as non-negative.
-  return LB->length() == 0 || L[0] == kZero || L[0] == kLow;
+  return LB->length() == 0 || L[0] == SL::Zero || L[0] == SL::L;
 }
 
 // ---- comparisons
