@@ -96,10 +96,8 @@ void TovaConfigDecl::mapWith(Tova__s6* parent, Tova__s6* child, Callback map, Ma
   trampoline(map, parent, child, count, reinterpret_cast<char*>(words));
 }
 
-void TovaConfigDecl::enterBlock(const char* label, int index) {
-  blockPath_.push_back(concat({label ? label : "", index >= 0 ? concat({"(", std::to_string(index), ")"}) : ""}));
-}
+// The default configuration binds every instance alike, inside blocks and
+// generate statements too, so entering and leaving them changes nothing.
+void TovaConfigDecl::enterBlock(const char*, int) {}
 
-void TovaConfigDecl::exitBlock(const char*) {
-  if (!blockPath_.empty()) blockPath_.pop_back();
-}
+void TovaConfigDecl::exitBlock(const char*) {}

@@ -146,6 +146,5 @@ class TovaConfigDecl {
   }
 
   std::string name_;
-  std::vector<std::string> blockPath_;
   std::vector<std::string> leftOut_;
 };
