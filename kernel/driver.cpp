@@ -35,7 +35,7 @@ void Tova__s2::__f5(int first, int last) {
   }
 }
 
-void Tova__s2::__f24(int offset, int count, long long delay) {
+void Tova__s2::assign(int offset, int count, long long delay) {
   TovaScheduler& s = TovaScheduler::instance();
   long long when = s.later(delay);
   if (offset < 0 || count < 0 || offset + count > count_)

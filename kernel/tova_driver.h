@@ -30,7 +30,17 @@ class Tova__s2 {
   void __f26() { __f24(0, count_, 0); }
   // Schedules elements offset..offset+count-1 to the first count staged
   // elements after delay fs (transport: later transactions are deleted).
-  void __f24(int offset, int count, long long delay);
+  void __f24(int offset, int count, long long delay) {
+    // Most assignments of a clocked process change nothing: with nothing
+    // pending, an equal value needs no transaction at all.
+    if (count == 1 && delay == 0 && busyElements_ == 0 && elemSize_ == 1 && offset >= 0 && offset < count_ &&
+        driving_[static_cast<std::size_t>(offset)] == stage[0]) {
+      lastOffset_ = offset;
+      lastCount_ = count;
+      return;
+    }
+    assign(offset, count, delay);
+  }
   // Makes the transactions of the last __f24 inertial with this reject time.
   void __f17(long long reject, long long delay);
 
@@ -48,6 +58,7 @@ class Tova__s2 {
 
  private:
   friend class TovaScheduler;
+  void assign(int offset, int count, long long delay);
   // Appends the transaction of element e at time when, deleting the later ones.
   void post(int e, const char* value, long long when);
 
