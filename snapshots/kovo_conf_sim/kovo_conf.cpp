@@ -14,16 +14,13 @@ static const char la3[12] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
 static const char la4[3] = {3, 3, 3};
 static const char la5[4] = {3, 3, 3, 3};
 
-// std_ulogic codes the statements compare with and assign.
-static constexpr char kZero = 2;
-static constexpr char kOne = 3;
-static constexpr char kHighZ = 4;
+using SL = TovaStdLogic;
 
 Work_kovo_conf_behavioral::Work_kovo_conf_behavioral(const char* instanceName)
     : Tova__s6(false, instanceName, "kovo_conf", "Behavioral", "C:/labproj/KOVO_conf/kovo_conf.vhd:60",
                Tova::ArchBlk, 52),
       step("step", TovaSA::intToMem(1), TovaStandardPkg::Integer, false),
-      sim("sim", TovaSA::charToMem(kZero), &IeeeStd_logic_1164->std_logic, false) {
+      sim("sim", TovaSA::charToMem(SL::Zero), &IeeeStd_logic_1164->std_logic, false) {
   addVar(&step);
   addVar(&sim);
 }
@@ -38,10 +35,10 @@ void Work_kovo_conf_behavioral::constructObject() {
   const TovaType* logic = &IeeeStd_logic_1164->std_logic;
   cntr.initialize("cntr", &IeeeStd_logic_1164->std_logic_vector, MKConstr(23, 0, Tova::Downto), this,
                   Tova::InternalSig, la0, true);
-  clkdv2.initialize("clkdv2", logic, this, Tova::InternalSig, TovaSA::charToMem(kZero));
-  en_mclk.initialize("en_mclk", logic, this, Tova::InternalSig, TovaSA::charToMem(kZero));
-  en_cclk.initialize("en_cclk", logic, this, Tova::InternalSig, TovaSA::charToMem(kZero));
-  backup.initialize("backup", logic, this, Tova::InternalSig, TovaSA::charToMem(kZero));
+  clkdv2.initialize("clkdv2", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
+  en_mclk.initialize("en_mclk", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
+  en_cclk.initialize("en_cclk", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
+  backup.initialize("backup", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
 }
 
 void Work_kovo_conf_behavioral::vhdlArchImplement() {
@@ -79,7 +76,7 @@ void Work_kovo_conf_behavioral_P30Execute(Work_kovo_conf_behavioral* unit, Tova_
 // Line 104: prog_b <= 'Z'.
 void Work_kovo_conf_behavioral_P226Execute(Work_kovo_conf_behavioral*, Tova__s2* driver) {
   globalKernel->statementHook(104, filename);
-  driver->stage[0] = kHighZ;
+  driver->stage[0] = SL::Z;
   driver->__f26();
 }
 
@@ -118,7 +115,7 @@ void Work_kovo_conf_behavioral_P224::execute() {
   TovaConstraints sumBounds;
 
   globalKernel->statementHook(65, filename);
-  if (u->clk.__f2() && u->clk.value[0] == kOne) {
+  if (u->clk.__f2() && u->clk.value[0] == SL::One) {
     globalKernel->statementHook(66, filename);
     en_mclkDriver->stage[0] = u->init_b.value[0];
     en_mclkDriver->__f25();
@@ -145,12 +142,12 @@ void Work_kovo_conf_behavioral_P224::execute() {
     cclkDriver->__f26();
 
     globalKernel->statementHook(70, filename);
-    if (u->done.value[0] == kZero) {
+    if (u->done.value[0] == SL::Zero) {
       globalKernel->statementHook(71, filename);
-      if (u->clkdv2.value[0] == kOne) {
+      if (u->clkdv2.value[0] == SL::One) {
         globalKernel->statementHook(72, filename);
         t5 = 0;
-        if (u->en_cclk.value[0] == kZero) {
+        if (u->en_cclk.value[0] == SL::Zero) {
           b0->setConstraints(4, 0, Tova::Downto);
           b1->setConstraints(0, 4, Tova::To);
           t5 = arith->Equal_StdV_StdV(cntr + 19, b0, la1, b1);
@@ -159,14 +156,14 @@ void Work_kovo_conf_behavioral_P224::execute() {
             b3->setConstraints(0, 4, Tova::To);
             t5 = arith->Equal_StdV_StdV(cntr + 19, b2, la2, b3);
           }
-          if (t5) t5 = u->en_mclk.value[0] == kOne;
+          if (t5) t5 = u->en_mclk.value[0] == SL::One;
         }
         if (t5) {
           globalKernel->statementHook(74, filename);
-          mdDriver->stage[0] = kOne;
+          mdDriver->stage[0] = SL::One;
         } else {
           globalKernel->statementHook(76, filename);
-          mdDriver->stage[0] = kZero;
+          mdDriver->stage[0] = SL::Zero;
         }
         mdDriver->__f26();
       }
@@ -177,13 +174,13 @@ void Work_kovo_conf_behavioral_P224::execute() {
     }
 
     globalKernel->statementHook(82, filename);
-    if (u->clkdv2.value[0] == kOne) {
+    if (u->clkdv2.value[0] == SL::One) {
       globalKernel->statementHook(83, filename);
-      if (u->en_cclk.value[0] == kZero && (u->en_mclk.value[0] == kZero || u->done.value[0] == kOne) &&
-          (u->fpga_ctrl.value[1] == kOne || u->done.value[0] == kZero)) {
+      if (u->en_cclk.value[0] == SL::Zero && (u->en_mclk.value[0] == SL::Zero || u->done.value[0] == SL::One) &&
+          (u->fpga_ctrl.value[1] == SL::One || u->done.value[0] == SL::Zero)) {
         globalKernel->statementHook(84, filename);
         r0 = TovaMemPool::getTransientMemory(24);
-        std::memset(r0, kZero, 24);
+        std::memset(r0, SL::Zero, 24);
         std::memcpy(cntrDriver->stage, r0, 24);
         cntrDriver->__f25();
       } else {
@@ -197,7 +194,7 @@ void Work_kovo_conf_behavioral_P224::execute() {
         b0->setConstraints(11, 0, Tova::Downto);
         b1->setConstraints(0, 11, Tova::To);
         t5 = arith->Equal_StdV_StdV(cntr + 12, b0, la3, b1);
-        if (!t5) t5 = u->sim.value[0] == kOne;
+        if (!t5) t5 = u->sim.value[0] == SL::One;
         if (t5) {
           globalKernel->statementHook(88, filename);
           int step;
@@ -213,33 +210,33 @@ void Work_kovo_conf_behavioral_P224::execute() {
       b0->setConstraints(23, 21, Tova::Downto);
       b1->setConstraints(0, 2, Tova::To);
       t5 = arith->Equal_StdV_StdV(cntr, b0, la4, b1);
-      if (!t5) t5 = u->done.value[0] == kOne;
+      if (!t5) t5 = u->done.value[0] == SL::One;
       if (t5) {
         globalKernel->statementHook(92, filename);
-        en_cclkDriver->stage[0] = kZero;
+        en_cclkDriver->stage[0] = SL::Zero;
         en_cclkDriver->__f25();
       } else {
         b0->setConstraints(4, 1, Tova::Downto);
         b1->setConstraints(0, 3, Tova::To);
         if (arith->Equal_StdV_StdV(cntr + 19, b0, la5, b1)) {
           globalKernel->statementHook(94, filename);
-          en_cclkDriver->stage[0] = kOne;
+          en_cclkDriver->stage[0] = SL::One;
           en_cclkDriver->__f25();
         }
       }
     }
 
     globalKernel->statementHook(97, filename);
-    if (u->done.value[0] == kOne) {
+    if (u->done.value[0] == SL::One) {
       globalKernel->statementHook(98, filename);
-      backupDriver->stage[0] = kZero;
+      backupDriver->stage[0] = SL::Zero;
       backupDriver->__f25();
     } else {
       b0->setConstraints(23, 21, Tova::Downto);
       b1->setConstraints(0, 2, Tova::To);
       if (arith->Equal_StdV_StdV(cntr, b0, la4, b1)) {
         globalKernel->statementHook(100, filename);
-        backupDriver->stage[0] = kOne;
+        backupDriver->stage[0] = SL::One;
         backupDriver->__f25();
       }
     }

@@ -41,7 +41,7 @@ void kovoConfLine60(Arch* unit, Tova__s2* driver) {
 template <class Arch>
 void kovoConfLine61(Arch*, Tova__s2* driver) {
   globalKernel->statementHook(61, kovoConfFilename);
-  driver->stage[0] = 3;
+  driver->stage[0] = TovaStdLogic::One;
   driver->__f26();
 }
 

@@ -12,10 +12,7 @@ namespace {
 
 const char* const filename = kovoConfFilename;
 
-// std_ulogic codes.
-constexpr char kLow = 2;
-constexpr char kHigh = 3;
-constexpr char kZ = 4;
+using SL = TovaStdLogic;
 
 const char la0[] = {3, 3, 2};
 const char la1[] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2};
@@ -43,7 +40,7 @@ Work_kovo_conf_behavioral::Work_kovo_conf_behavioral(const char* instanceName)
     : Tova__s6(false, instanceName, "kovo_conf", "Behavioral", "C:/labproj/KOVO_conf/kovo_conf.vhd:60",
                Tova::ArchBlk, 52),
       step("step", TovaSA::intToMem(1), TovaStandardPkg::Integer, false),
-      sim("sim", TovaSA::charToMem(kLow), &IeeeStd_logic_1164->std_logic, false),
+      sim("sim", TovaSA::charToMem(SL::Zero), &IeeeStd_logic_1164->std_logic, false),
       cntrLeftBounds(TovaMemPool::getTovaConstraints(1)),
       cntrRightBounds(TovaMemPool::getTovaConstraints(1)),
       cntrInitBounds(TovaMemPool::getTovaConstraints(1)),
@@ -92,9 +89,9 @@ void Work_kovo_conf_behavioral::constructObject() {
                                        cntrLeftBounds, 'a', la1, cntrRightBounds, 'e');
   cntr.initialize("cntr", &IeeeStd_logic_1164->std_logic_vector, MKConstr(26, 0, Tova::Downto), this,
                   Tova::InternalSig, cntrInit, true);
-  clkdv2.initialize("clkdv2", sl, this, Tova::InternalSig, TovaSA::charToMem(kLow));
-  en_mclk.initialize("en_mclk", sl, this, Tova::InternalSig, TovaSA::charToMem(kLow));
-  en_cclk.initialize("en_cclk", sl, this, Tova::InternalSig, TovaSA::charToMem(kLow));
+  clkdv2.initialize("clkdv2", sl, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
+  en_mclk.initialize("en_mclk", sl, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
+  en_cclk.initialize("en_cclk", sl, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
 }
 
 void Work_kovo_conf_behavioral::vhdlArchImplement() {
@@ -138,7 +135,7 @@ Work_kovo_conf_behavioral_P51::Work_kovo_conf_behavioral_P51(const char* label, 
 }
 
 void Work_kovo_conf_behavioral_P51::execute() {
-  prog_bDriver->stage[0] = unit->cntr.value[1] == kLow ? kLow : kZ;
+  prog_bDriver->stage[0] = unit->cntr.value[1] == SL::Zero ? SL::Zero : SL::Z;
   prog_bDriver->__f26();
   waitRecord.setStatus(true);
 }
@@ -181,12 +178,12 @@ Work_kovo_conf_behavioral_P279::Work_kovo_conf_behavioral_P279(const char* label
 // or (cntr(26) = '1' and cntr(4 downto 0) = "01001")) and cntr(25 downto 24) = "11"
 bool Work_kovo_conf_behavioral_P279::condition73() {
   const char* cntr = unit->cntr.value;
-  if (unit->en_cclk.value[0] != kLow) return false;
+  if (unit->en_cclk.value[0] != SL::Zero) return false;
   sliceBounds[0]->setConstraints(4, 0, Tova::Downto);
   otherBounds[0]->setConstraints(0, 4, Tova::To);
   lastCompare = arith()->Equal_StdV_StdV(cntr + 22, sliceBounds[0], la2, otherBounds[0]);
   if (!lastCompare) lastCompare = arith()->Equal_StdV_StdV(cntr + 22, sliceBounds[0], la3, otherBounds[0]);
-  if (!lastCompare && cntr[0] == kHigh)
+  if (!lastCompare && cntr[0] == SL::One)
     lastCompare = arith()->Equal_StdV_StdV(cntr + 22, sliceBounds[0], la4, otherBounds[0]);
   if (!lastCompare) return false;
   sliceBounds[1]->setConstraints(25, 24, Tova::Downto);
@@ -200,8 +197,8 @@ bool Work_kovo_conf_behavioral_P279::condition85() {
   sliceBounds[1]->setConstraints(25, 22, Tova::Downto);
   otherBounds[1]->setConstraints(0, 3, Tova::To);
   if (arith()->notEqual233(cntr + 1, sliceBounds[1], la6, otherBounds[1])) return true;
-  if (unit->fpga_ctrl.value[1] == kLow) return true;
-  return unit->done.value[0] == kLow && cntr[0] == kLow;
+  if (unit->fpga_ctrl.value[1] == SL::Zero) return true;
+  return unit->done.value[0] == SL::Zero && cntr[0] == SL::Zero;
 }
 
 // cntr(11 downto 0) = "111111111111" or sim = '1'
@@ -209,7 +206,7 @@ bool Work_kovo_conf_behavioral_P279::condition87() {
   sliceBounds[1]->setConstraints(11, 0, Tova::Downto);
   otherBounds[1]->setConstraints(0, 11, Tova::To);
   if (arith()->Equal_StdV_StdV(unit->cntr.value + 15, sliceBounds[1], la7, otherBounds[1])) return true;
-  return unit->sim.value[0] == kHigh;
+  return unit->sim.value[0] == SL::One;
 }
 
 // cntr(25 downto 24) /= "11" or cntr(23 downto 22) = "11"
@@ -233,7 +230,7 @@ void Work_kovo_conf_behavioral_P279::execute() {
   Work_kovo_conf_behavioral* u = unit;
   Ieee_std_logic_1164* l = logic();
   hook(66);
-  if (u->clk.__f2() && u->clk.value[0] == kHigh) {
+  if (u->clk.__f2() && u->clk.value[0] == SL::One) {
     const char clkdv2 = u->clkdv2.value[0];
     const char en_mclk = u->en_mclk.value[0];
     const char en_cclk = u->en_cclk.value[0];
@@ -270,16 +267,16 @@ void Work_kovo_conf_behavioral_P279::execute() {
     cclkDriver->__f26();
 
     hook(71);
-    if (done == kLow) {
+    if (done == SL::Zero) {
       hook(72);
-      if (clkdv2 == kHigh) {
+      if (clkdv2 == SL::One) {
         hook(73);
         if (condition73()) {
           hook(75);
-          mdDriver->stage[0] = kHigh;
+          mdDriver->stage[0] = SL::One;
         } else {
           hook(77);
-          mdDriver->stage[0] = kLow;
+          mdDriver->stage[0] = SL::Zero;
         }
         mdDriver->__f26();
       }
@@ -294,7 +291,7 @@ void Work_kovo_conf_behavioral_P279::execute() {
     fpga_ctrlDriver->__f24(2, 1, 0);
 
     hook(84);
-    if (clkdv2 == kHigh) {
+    if (clkdv2 == SL::One) {
       hook(85);
       if (condition85()) {
         hook(86);
@@ -312,9 +309,9 @@ void Work_kovo_conf_behavioral_P279::execute() {
           std::memcpy(cntrDriver->stage, sum, 15);
           cntrDriver->__f24(0, 15, 0);
           hook(89);
-          if (fpga_ctrl[1] == kLow) {
+          if (fpga_ctrl[1] == SL::Zero) {
             hook(90);
-            cntrDriver->stage[0] = kLow;
+            cntrDriver->stage[0] = SL::Zero;
             cntrDriver->__f24(0, 1, 0);
           }
         }
@@ -322,11 +319,11 @@ void Work_kovo_conf_behavioral_P279::execute() {
       hook(94);
       if (condition94()) {
         hook(95);
-        en_cclkDriver->stage[0] = kLow;
+        en_cclkDriver->stage[0] = SL::Zero;
         en_cclkDriver->__f25();
       } else if (condition97()) {
         hook(97);
-        en_cclkDriver->stage[0] = kHigh;
+        en_cclkDriver->stage[0] = SL::One;
         en_cclkDriver->__f25();
       }
     }

@@ -10,10 +10,7 @@ namespace {
 
 const char* const filename = "C:/labproj/KOVO_conf/kovo_conf_tb.vhd";
 
-// std_ulogic codes.
-constexpr char kLow = 2;
-constexpr char kHigh = 3;
-constexpr char kWeakHigh = 7;
+using SL = TovaStdLogic;
 
 constexpr long long kHalfPeriod = 20000000;  // 20 ns
 
@@ -41,9 +38,9 @@ void Work_kovo_conf_tb_vhd_behavior::constructObject() {
   const TovaType* sl = &IeeeStd_logic_1164->std_logic;
   const TovaType* slv = &IeeeStd_logic_1164->std_logic_vector;
   cntr.initialize("cntr", slv, MKConstr(15, 0, Tova::Downto), this, Tova::InternalSig, la0, true);
-  clk.initialize("clk", sl, this, Tova::InternalSig, TovaSA::charToMem(kLow));
-  init_b.initialize("init_b", sl, this, Tova::InternalSig, TovaSA::charToMem(kHigh));
-  done.initialize("done", sl, this, Tova::InternalSig, TovaSA::charToMem(kLow));
+  clk.initialize("clk", sl, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
+  init_b.initialize("init_b", sl, this, Tova::InternalSig, TovaSA::charToMem(SL::One));
+  done.initialize("done", sl, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
   fpga_ctrl.initialize("fpga_ctrl", slv, MKConstr(3, 0, Tova::Downto), this, Tova::InternalSig, nullptr, true);
   fpga_ctrl.setDefaultValue(nullptr);
   mclk.initialize("mclk", sl, this, Tova::InternalSig, nullptr);
@@ -109,7 +106,7 @@ Tova__s6* IF1(Work_kovo_conf_tb_vhd_behavior*, const char* instanceName, int, ch
 // the default of the component declaration.
 void GM1(Work_kovo_conf_tb_vhd_behavior*, Tova__s6* child, int count, char* values) {
   static const int stepDefault = 1;
-  static const char simDefault = kLow;
+  static const char simDefault = SL::Zero;
   const auto* list = reinterpret_cast<const char* const*>(values);
   const char* stepValue = nullptr;
   if (--count >= 0) stepValue = list[0];
@@ -127,28 +124,28 @@ void PM1(Work_kovo_conf_tb_vhd_behavior*, Tova__s6* child, int count, char* pair
 // fpga_ctrl(3) <= '1'
 void Work_kovo_conf_tb_vhd_behavior_P77Execute(Work_kovo_conf_tb_vhd_behavior*, Tova__s2* driver) {
   hook(76);
-  driver->stage[0] = kHigh;
+  driver->stage[0] = SL::One;
   driver->__f24(0, 1, 0);
 }
 
 // fpga_ctrl(2) <= '1'
 void Work_kovo_conf_tb_vhd_behavior_P81Execute(Work_kovo_conf_tb_vhd_behavior*, Tova__s2* driver) {
   hook(77);
-  driver->stage[0] = kHigh;
+  driver->stage[0] = SL::One;
   driver->__f24(1, 1, 0);
 }
 
 // fpga_ctrl(0) <= '0'
 void Work_kovo_conf_tb_vhd_behavior_P85Execute(Work_kovo_conf_tb_vhd_behavior*, Tova__s2* driver) {
   hook(78);
-  driver->stage[0] = kLow;
+  driver->stage[0] = SL::Zero;
   driver->__f24(3, 1, 0);
 }
 
 // prog_b <= 'H'
 void Work_kovo_conf_tb_vhd_behavior_P87Execute(Work_kovo_conf_tb_vhd_behavior*, Tova__s2* driver) {
   hook(79);
-  driver->stage[0] = kWeakHigh;
+  driver->stage[0] = SL::H;
   driver->__f25();
 }
 
@@ -181,7 +178,7 @@ void Work_kovo_conf_tb_vhd_behavior_P165::execute() {
   Work_kovo_conf_tb_vhd_behavior* u = unit;
   Ieee_std_logic_unsigned* a = IeeeStd_logic_unsigned;
   hook(97);
-  if (u->clk.__f2() && u->clk.value[0] == kHigh) {
+  if (u->clk.__f2() && u->clk.value[0] == SL::One) {
     const char* cntr = u->cntr.value;
     hook(98);
     sum = a->Add26(bounds, cntr, u->cntr.bounds, 1);
@@ -193,7 +190,7 @@ void Work_kovo_conf_tb_vhd_behavior_P165::execute() {
     cell = a->Equal_StdV_StdV(cntr, u->cntr.bounds, la1, bounds);
     if (cell) {
       hook(101);
-      init_bDriver->stage[0] = kHigh;
+      init_bDriver->stage[0] = SL::One;
       init_bDriver->__f25();
     } else {
       bounds->setConstraints(0, 15, Tova::To);
@@ -205,7 +202,7 @@ void Work_kovo_conf_tb_vhd_behavior_P165::execute() {
     cell = a->Equal_StdV_StdV(cntr, u->cntr.bounds, la3, bounds);
 
     hook(108);
-    if (cntr[3] == kHigh) {
+    if (cntr[3] == SL::One) {
       hook(109);
       fpga_ctrlDriver->stage[0] = cntr[14];
       fpga_ctrlDriver->__f24(3, 1, 0);
