@@ -3,8 +3,10 @@
 #include "numeric_std.h"
 
 #include "numeric_std_body.h"
+#include "package_members.h"
 
 using namespace numeric_std_body;
+using package_members::rebuild;
 
 Ieee_numeric_std* IeeeNumeric_std = nullptr;
 
@@ -25,19 +27,6 @@ constexpr char matchTable[81] = {
     0, 0, 0, 1, 0, 0, 0, 1, 1,  //
     1, 1, 1, 1, 1, 1, 1, 1, 1,  //
 };
-
-// Builds a default-constructed member again, in its own storage, with its
-// real arguments. If that throws, the member is made default again so that
-// unwinding the package constructor destroys only valid objects.
-template <class T, class... A>
-void rebuild(T& member, A... args) {
-  try {
-    new (&member) T(args...);
-  } catch (...) {
-    new (&member) T();
-    throw;
-  }
-}
 
 // ADD_UNSIGNED and ADD_SIGNED: ripple carry from the rightmost element,
 // the carry out dropped. R is read through L's bounds, so a length

@@ -4,10 +4,13 @@
 
 #include <cstring>
 
+#include "package_members.h"
+
 Ieee_std_logic_1164* IeeeStd_logic_1164 = nullptr;
 
 namespace {
 
+using package_members::rebuild;
 using SL = TovaStdLogic;
 // BIT codes.
 constexpr char B0 = 0, B1 = 1;
@@ -73,19 +76,6 @@ const char lp6[] = "Function To_StdULogic ended without a Return statement";
 const char lp7[] = "Function To_X01 ended without a Return statement";
 const char lp8[] = "Function To_X01Z ended without a Return statement";
 const char lp9[] = "Function To_UX01 ended without a Return statement";
-
-// Builds a default-constructed member again, in its own storage, with its
-// real arguments. If that throws, the member is made default again so that
-// unwinding the package constructor destroys only valid objects.
-template <class T, class... A>
-void rebuild(T& member, A... args) {
-  try {
-    new (&member) T(args...);
-  } catch (...) {
-    new (&member) T();
-    throw;
-  }
-}
 
 void writeTable(Tova__s4& constant, const char* bytes, int size) {
   TOVAMEMARRAYCPY(constant.value, constant.byteSize, bytes, size);

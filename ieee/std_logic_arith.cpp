@@ -9,12 +9,14 @@
 #include <cstring>
 #include <memory>
 
+#include "package_members.h"
 #include "std_logic_1164.h"
 
 Ieee_std_logic_arith* IeeeStd_logic_arith = nullptr;
 
 namespace {
 
+using package_members::rebuild;
 using SL = TovaStdLogic;
 
 const char lp0[] = "There is an 'U'|'X'|'W'|'Z'|'-' in an arithmetic operand, the result will be 'X'(es).";
@@ -54,19 +56,6 @@ int msbOf(int size) { return size > INT_MIN ? size - 1 : INT_MIN; }
 char* newVector(TovaConstraints* out, int n) {
   out->setConstraints(msbOf(n), 0, Tova::Downto);
   return TovaMemPool::getTransientMemory(static_cast<std::size_t>(n > 0 ? n : 0));
-}
-
-// Builds a default-constructed member again, in its own storage, with its
-// real arguments. If that throws, the member is made default again so that
-// unwinding the package constructor destroys only valid objects.
-template <class T, class... A>
-void rebuild(T& member, A... args) {
-  try {
-    new (&member) T(args...);
-  } catch (...) {
-    new (&member) T();
-    throw;
-  }
 }
 
 int intOf(const Tova__s4& object) {
