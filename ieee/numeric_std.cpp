@@ -221,12 +221,12 @@ char* Ieee_numeric_std::Add54(TovaConstraints* out, const char* l, const TovaCon
   if (Vi2.value[0] == SL::X) return returnArray(out, Vi2);
   TovaConstraints sum;
   bytes = F3A(&sum, VhV.value, VhV.bounds, Vi2.value, Vi2.bounds, SL::Zero);
-  return returnCopy(out, bytes, sum);
+  return transientCopy(out, bytes, sum);
 }
 
 char* Ieee_numeric_std::Add88(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r) {
   TovaConstraints rb, sum;
   const char* rBytes = Gdm(&rb, r, lBounds->length());
   const char* bytes = Add54(&sum, l, lBounds, rBytes, &rb);
-  return returnCopy(out, bytes, sum);
+  return transientCopy(out, bytes, sum);
 }

@@ -41,7 +41,7 @@ char* byNatural(Ieee_numeric_std& pkg, Shift kernel, TovaConstraints* out, const
   if (argBounds->length() < 1) return returnNull(out);
   TovaConstraints b;
   const char* bytes = (pkg.*kernel)(&b, arg, argBounds, count);
-  return returnCopy(out, bytes, b);
+  return transientCopy(out, bytes, b);
 }
 
 // -COUNT as a NATURAL count with the same effect on this ARG. INTEGER'LOW
@@ -59,7 +59,7 @@ char* byInteger(Ieee_numeric_std& pkg, Shift ahead, Shift back, bool rotate, Tov
   TovaConstraints b;
   const char* bytes = count >= 0 ? (pkg.*ahead)(&b, arg, argBounds, count)
                                  : (pkg.*back)(&b, arg, argBounds, oppositeCount(count, argBounds->length(), rotate));
-  return returnCopy(out, bytes, b);
+  return transientCopy(out, bytes, b);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ char* Ieee_numeric_std::F8B(TovaConstraints* out, const char* arg, const TovaCon
   const int argL = resetKernel(C8H, V8T, argBounds, SL::U);
   checkCount(count);
   setInt(V8V, count);
-  if (argBounds->length() <= 1 || intOf(V8V) == 0) return returnCopy(out, arg, *argBounds);
+  if (argBounds->length() <= 1 || intOf(V8V) == 0) return transientCopy(out, arg, *argBounds);
   if (intOf(V8V) > argL) setInt(V8V, argL);
   const int xcount = intOf(V8V);
   const int n = argL - xcount + 1;

@@ -2,8 +2,6 @@
 // logic operators and conversions.
 #include "std_logic_1164.h"
 
-#include <cstring>
-
 #include "package_members.h"
 
 Ieee_std_logic_1164* IeeeStd_logic_1164 = nullptr;
@@ -11,6 +9,8 @@ Ieee_std_logic_1164* IeeeStd_logic_1164 = nullptr;
 namespace {
 
 using package_members::rebuild;
+using package_members::resetResult;
+using package_members::returnArray;
 using SL = TovaStdLogic;
 // BIT codes.
 constexpr char B0 = 0, B1 = 1;
@@ -79,20 +79,6 @@ const char lp9[] = "Function To_UX01 ended without a Return statement";
 
 void writeTable(Tova__s4& constant, const char* bytes, int size) {
   TOVAMEMARRAYCPY(constant.value, constant.byteSize, bytes, size);
-}
-
-// Re-sets a result static to this call's bounds, all zero bytes.
-void resetResult(Tova__s4& result, int left, int right, int direction) {
-  result.resetConstr(left, right, direction);
-  std::memset(result.value, 0, static_cast<std::size_t>(result.byteSize));
-}
-
-// Hands a result static back as a fresh transient copy with its bounds.
-char* returnArray(TovaConstraints* out, const Tova__s4& result) {
-  char* copy = TovaMemPool::getTransientMemory(static_cast<std::size_t>(result.byteSize));
-  if (result.byteSize > 0) std::memcpy(copy, result.value, static_cast<std::size_t>(result.byteSize));
-  out->setConstraints(result.bounds->left, result.bounds->right, result.bounds->direction);
-  return copy;
 }
 
 // A two-operand vector operator element by element, bounded 1 to l'length;

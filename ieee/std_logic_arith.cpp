@@ -16,7 +16,11 @@ Ieee_std_logic_arith* IeeeStd_logic_arith = nullptr;
 
 namespace {
 
+using package_members::intOf;
 using package_members::rebuild;
+using package_members::resetResult;
+using package_members::returnArray;
+using package_members::setInt;
 using SL = TovaStdLogic;
 
 const char lp0[] = "There is an 'U'|'X'|'W'|'Z'|'-' in an arithmetic operand, the result will be 'X'(es).";
@@ -58,29 +62,7 @@ char* newVector(TovaConstraints* out, int n) {
   return TovaMemPool::getTransientMemory(static_cast<std::size_t>(n > 0 ? n : 0));
 }
 
-int intOf(const Tova__s4& object) {
-  int v;
-  std::memcpy(&v, object.value, 4);
-  return v;
-}
-
-void setInt(Tova__s4& object, int v) { object.resetValue(TovaSA::intToMem(v)); }
-
-// Re-sets an array static to this call's bounds, all zero bytes.
-void resetResult(Tova__s4& result, int left, int right, int direction) {
-  result.resetConstr(left, right, direction);
-  fill(result.value, result.byteSize, 0);
-}
-
 void fillAll(Tova__s4& object, char value) { fill(object.value, object.byteSize, value); }
-
-// Hands an array static back as a fresh transient copy with its bounds.
-char* returnArray(TovaConstraints* out, const Tova__s4& result) {
-  char* copy = TovaMemPool::getTransientMemory(static_cast<std::size_t>(result.byteSize));
-  if (result.byteSize > 0) std::memcpy(copy, result.value, static_cast<std::size_t>(result.byteSize));
-  out->setConstraints(result.bounds->left, result.bounds->right, result.bounds->direction);
-  return copy;
-}
 
 // ---- native core
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "package_members.h"
 #include "std_logic_arith.h"
 
 namespace {
@@ -18,37 +19,24 @@ using Conversion = char* (Arith::*)(TovaConstraints*, const char*, const TovaCon
 
 using SL = TovaStdLogic;
 
-// The static "length" of an operator takes this call's working length; the
-// conversions read it back from there.
-int lengthOf(const Tova__s4& length) {
-  int n;
-  std::memcpy(&n, length.value, sizeof n);
-  return n;
-}
-
-void setLength(Tova__s4& length, int n) { length.resetValue(TovaSA::intToMem(n)); }
-
-// Array results are fresh transient copies; callers keep them only for the
-// statement that asked.
-char* resultCopy(TovaConstraints* out, const char* bytes, const TovaConstraints& bounds) {
-  int n = bounds.length();
-  char* copy = TovaMemPool::getTransientMemory(static_cast<std::size_t>(n));
-  if (n > 0) std::memcpy(copy, bytes, static_cast<std::size_t>(n));
-  out->setConstraints(bounds.left, bounds.right, bounds.direction);
-  return copy;
-}
+// The static "length" of an operator takes this call's working length
+// (setInt); the conversions read it back from there (intOf). Array results
+// are transient copies.
+using package_members::intOf;
+using package_members::setInt;
+using package_members::transientCopy;
 
 // ---- two-operand "+" and "-", one function per operand profile
 
 char* vectorVector(Arith& p, Tova__s4& length, int n, Conversion convL, Conversion convR, Native native,
                    TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
                    const TovaConstraints* RB) {
-  setLength(length, n);
+  setInt(length, n);
   TovaConstraints lb, rb, sb;
-  const char* l = (p.*convL)(&lb, L, LB, lengthOf(length));
-  const char* r = (p.*convR)(&rb, R, RB, lengthOf(length));
+  const char* l = (p.*convL)(&lb, L, LB, intOf(length));
+  const char* r = (p.*convR)(&rb, R, RB, intOf(length));
   const char* s = (p.*native)(&sb, l, &lb, r, &rb);
-  return resultCopy(out, s, sb);
+  return transientCopy(out, s, sb);
 }
 
 char* unsignedUnsigned(Arith& p, Tova__s4& length, Native native, TovaConstraints* out, const char* L,
@@ -79,8 +67,8 @@ char* signedUnsigned(Arith& p, Tova__s4& length, Native native, TovaConstraints*
 // UNSIGNED operand's length.
 char* cutToUnsigned(Arith& p, const Tova__s4& length, TovaConstraints* out, const char* s, const TovaConstraints& sb) {
   TovaConstraints cb;
-  const char* c = p.Conv_Unsigned_SignExt(&cb, s, &sb, lengthOf(length) - 1);
-  return resultCopy(out, c, cb);
+  const char* c = p.Conv_Unsigned_SignExt(&cb, s, &sb, intOf(length) - 1);
+  return transientCopy(out, c, cb);
 }
 
 // The value of an operand made only of '0', '1', 'L' and 'H'; false when it
@@ -136,108 +124,108 @@ char* unsignedIntegerBits(TovaConstraints* out, std::uint64_t l, int n, int R, b
 
 char* unsignedInteger(Arith& p, Tova__s4& length, Native native, TovaConstraints* out, const char* L,
                       const TovaConstraints* LB, int R) {
-  setLength(length, LB->length() + 1);
+  setInt(length, LB->length() + 1);
   std::uint64_t bits;
   const int n = LB->length();
   if (n > 0 && n <= 62 && (native == &Arith::Plus_Signed || native == &Arith::Minus_Signed) && bitsValue(L, n, &bits))
     return unsignedIntegerBits(out, bits, n, R, native == &Arith::Minus_Signed);
   TovaConstraints lb, rb, sb;
-  const char* l = p.Conv_Signed_ZeroExt(&lb, L, LB, lengthOf(length));
-  const char* r = p.Conv_Signed_Integer(&rb, R, lengthOf(length));
+  const char* l = p.Conv_Signed_ZeroExt(&lb, L, LB, intOf(length));
+  const char* r = p.Conv_Signed_Integer(&rb, R, intOf(length));
   const char* s = (p.*native)(&sb, l, &lb, r, &rb);
   return cutToUnsigned(p, length, out, s, sb);
 }
 
 char* integerUnsigned(Arith& p, Tova__s4& length, Native native, TovaConstraints* out, int L, const char* R,
                       const TovaConstraints* RB) {
-  setLength(length, RB->length() + 1);
+  setInt(length, RB->length() + 1);
   TovaConstraints lb, rb, sb;
-  const char* l = p.Conv_Signed_Integer(&lb, L, lengthOf(length));
-  const char* r = p.Conv_Signed_ZeroExt(&rb, R, RB, lengthOf(length));
+  const char* l = p.Conv_Signed_Integer(&lb, L, intOf(length));
+  const char* r = p.Conv_Signed_ZeroExt(&rb, R, RB, intOf(length));
   const char* s = (p.*native)(&sb, l, &lb, r, &rb);
   return cutToUnsigned(p, length, out, s, sb);
 }
 
 char* signedInteger(Arith& p, Tova__s4& length, Native native, TovaConstraints* out, const char* L,
                     const TovaConstraints* LB, int R) {
-  setLength(length, LB->length());
+  setInt(length, LB->length());
   TovaConstraints lb, rb, sb;
-  const char* l = p.Conv_Signed_SignExt(&lb, L, LB, lengthOf(length));
-  const char* r = p.Conv_Signed_Integer(&rb, R, lengthOf(length));
+  const char* l = p.Conv_Signed_SignExt(&lb, L, LB, intOf(length));
+  const char* r = p.Conv_Signed_Integer(&rb, R, intOf(length));
   const char* s = (p.*native)(&sb, l, &lb, r, &rb);
-  return resultCopy(out, s, sb);
+  return transientCopy(out, s, sb);
 }
 
 char* integerSigned(Arith& p, Tova__s4& length, Native native, TovaConstraints* out, int L, const char* R,
                     const TovaConstraints* RB) {
-  setLength(length, RB->length());
+  setInt(length, RB->length());
   TovaConstraints lb, rb, sb;
-  const char* l = p.Conv_Signed_Integer(&lb, L, lengthOf(length));
-  const char* r = p.Conv_Signed_SignExt(&rb, R, RB, lengthOf(length));
+  const char* l = p.Conv_Signed_Integer(&lb, L, intOf(length));
+  const char* r = p.Conv_Signed_SignExt(&rb, R, RB, intOf(length));
   const char* s = (p.*native)(&sb, l, &lb, r, &rb);
-  return resultCopy(out, s, sb);
+  return transientCopy(out, s, sb);
 }
 
 // "+" of UNSIGNED and STD_ULOGIC stays unsigned in the vector's length.
 char* unsignedUlogicPlus(Arith& p, Tova__s4& length, TovaConstraints* out, const char* L, const TovaConstraints* LB,
                          char R) {
-  setLength(length, LB->length());
+  setInt(length, LB->length());
   TovaConstraints lb, rb, sb;
-  const char* l = p.Conv_Unsigned_ZeroExt(&lb, L, LB, lengthOf(length));
-  const char* r = p.GgQ(&rb, R, lengthOf(length));
+  const char* l = p.Conv_Unsigned_ZeroExt(&lb, L, LB, intOf(length));
+  const char* r = p.GgQ(&rb, R, intOf(length));
   const char* s = p.Plus_Unsigned(&sb, l, &lb, r, &rb);
-  return resultCopy(out, s, sb);
+  return transientCopy(out, s, sb);
 }
 
 char* ulogicUnsignedPlus(Arith& p, Tova__s4& length, TovaConstraints* out, char L, const char* R,
                          const TovaConstraints* RB) {
-  setLength(length, RB->length());
+  setInt(length, RB->length());
   TovaConstraints lb, rb, sb;
-  const char* l = p.GgQ(&lb, L, lengthOf(length));
-  const char* r = p.Conv_Unsigned_ZeroExt(&rb, R, RB, lengthOf(length));
+  const char* l = p.GgQ(&lb, L, intOf(length));
+  const char* r = p.Conv_Unsigned_ZeroExt(&rb, R, RB, intOf(length));
   const char* s = p.Plus_Unsigned(&sb, l, &lb, r, &rb);
-  return resultCopy(out, s, sb);
+  return transientCopy(out, s, sb);
 }
 
 // "-" of UNSIGNED and STD_ULOGIC works signed, one element wider, and cuts.
 char* unsignedUlogicMinus(Arith& p, Tova__s4& length, TovaConstraints* out, const char* L, const TovaConstraints* LB,
                           char R) {
-  setLength(length, LB->length() + 1);
+  setInt(length, LB->length() + 1);
   TovaConstraints lb, rb, sb;
-  const char* l = p.Conv_Signed_ZeroExt(&lb, L, LB, lengthOf(length));
-  const char* r = p.Ghn(&rb, R, lengthOf(length));
+  const char* l = p.Conv_Signed_ZeroExt(&lb, L, LB, intOf(length));
+  const char* r = p.Ghn(&rb, R, intOf(length));
   const char* s = p.Minus_Signed(&sb, l, &lb, r, &rb);
   return cutToUnsigned(p, length, out, s, sb);
 }
 
 char* ulogicUnsignedMinus(Arith& p, Tova__s4& length, TovaConstraints* out, char L, const char* R,
                           const TovaConstraints* RB) {
-  setLength(length, RB->length() + 1);
+  setInt(length, RB->length() + 1);
   TovaConstraints lb, rb, sb;
-  const char* l = p.Ghn(&lb, L, lengthOf(length));
-  const char* r = p.Conv_Signed_ZeroExt(&rb, R, RB, lengthOf(length));
+  const char* l = p.Ghn(&lb, L, intOf(length));
+  const char* r = p.Conv_Signed_ZeroExt(&rb, R, RB, intOf(length));
   const char* s = p.Minus_Signed(&sb, l, &lb, r, &rb);
   return cutToUnsigned(p, length, out, s, sb);
 }
 
 char* signedUlogic(Arith& p, Tova__s4& length, Native native, TovaConstraints* out, const char* L,
                    const TovaConstraints* LB, char R) {
-  setLength(length, LB->length());
+  setInt(length, LB->length());
   TovaConstraints lb, rb, sb;
-  const char* l = p.Conv_Signed_SignExt(&lb, L, LB, lengthOf(length));
-  const char* r = p.Ghn(&rb, R, lengthOf(length));
+  const char* l = p.Conv_Signed_SignExt(&lb, L, LB, intOf(length));
+  const char* r = p.Ghn(&rb, R, intOf(length));
   const char* s = (p.*native)(&sb, l, &lb, r, &rb);
-  return resultCopy(out, s, sb);
+  return transientCopy(out, s, sb);
 }
 
 char* ulogicSigned(Arith& p, Tova__s4& length, Native native, TovaConstraints* out, char L, const char* R,
                    const TovaConstraints* RB) {
-  setLength(length, RB->length());
+  setInt(length, RB->length());
   TovaConstraints lb, rb, sb;
-  const char* l = p.Ghn(&lb, L, lengthOf(length));
-  const char* r = p.Conv_Signed_SignExt(&rb, R, RB, lengthOf(length));
+  const char* l = p.Ghn(&lb, L, intOf(length));
+  const char* r = p.Conv_Signed_SignExt(&rb, R, RB, intOf(length));
   const char* s = (p.*native)(&sb, l, &lb, r, &rb);
-  return resultCopy(out, s, sb);
+  return transientCopy(out, s, sb);
 }
 
 // ---- "*": no statics; the mixed forms put a '0' in front of the UNSIGNED
@@ -249,7 +237,7 @@ char* product(Arith& p, Conversion convL, int nl, Conversion convR, int nr, Nati
   const char* l = (p.*convL)(&lb, L, LB, nl);
   const char* r = (p.*convR)(&rb, R, RB, nr);
   const char* m = (p.*native)(&pb, l, &lb, r, &rb);
-  return resultCopy(out, m, pb);
+  return transientCopy(out, m, pb);
 }
 
 // ---- unary operators
@@ -361,14 +349,14 @@ char decide(Arith& p, Op op, Domain d, Converted& c) {
 
 char compareVectors(Arith& p, Tova__s4& length, int n, Conversion convL, Conversion convR, Domain d, Op op,
                     const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB) {
-  setLength(length, n);
+  setInt(length, n);
   Converted c;
   if (rightFirst(op)) {
-    c.r = (p.*convR)(&c.rb, R, RB, lengthOf(length));
-    c.l = (p.*convL)(&c.lb, L, LB, lengthOf(length));
+    c.r = (p.*convR)(&c.rb, R, RB, intOf(length));
+    c.l = (p.*convL)(&c.lb, L, LB, intOf(length));
   } else {
-    c.l = (p.*convL)(&c.lb, L, LB, lengthOf(length));
-    c.r = (p.*convR)(&c.rb, R, RB, lengthOf(length));
+    c.l = (p.*convL)(&c.lb, L, LB, intOf(length));
+    c.r = (p.*convR)(&c.rb, R, RB, intOf(length));
   }
   return decide(p, op, d, c);
 }
@@ -380,7 +368,7 @@ char compareUU(Arith& p, Tova__s4& length, Op op, const char* L, const TovaConst
   if (op == Op::Equal || op == Op::NotEqual) {
     EqualScan s = scanEqualAny(L, LB->length(), R, RB->length());
     if (!s.metaLonger && !s.metaShorter) {
-      setLength(length, p.FP(LB->length(), RB->length()));
+      setInt(length, p.FP(LB->length(), RB->length()));
       return (op == Op::Equal) != s.differ;
     }
   }
@@ -410,28 +398,28 @@ char compareSU(Arith& p, Tova__s4& length, Op op, const char* L, const TovaConst
 // and read as a signed number.
 char compareVectorInteger(Arith& p, Tova__s4& length, int n, Conversion conv, Op op, const char* L,
                           const TovaConstraints* LB, int R) {
-  setLength(length, n);
+  setInt(length, n);
   Converted c;
   if (rightFirst(op)) {
-    c.r = p.Conv_Signed_Integer(&c.rb, R, lengthOf(length));
-    c.l = (p.*conv)(&c.lb, L, LB, lengthOf(length));
+    c.r = p.Conv_Signed_Integer(&c.rb, R, intOf(length));
+    c.l = (p.*conv)(&c.lb, L, LB, intOf(length));
   } else {
-    c.l = (p.*conv)(&c.lb, L, LB, lengthOf(length));
-    c.r = p.Conv_Signed_Integer(&c.rb, R, lengthOf(length));
+    c.l = (p.*conv)(&c.lb, L, LB, intOf(length));
+    c.r = p.Conv_Signed_Integer(&c.rb, R, intOf(length));
   }
   return decide(p, op, Domain::Signed, c);
 }
 
 char compareIntegerVector(Arith& p, Tova__s4& length, int n, Conversion conv, Op op, int L, const char* R,
                           const TovaConstraints* RB) {
-  setLength(length, n);
+  setInt(length, n);
   Converted c;
   if (rightFirst(op)) {
-    c.r = (p.*conv)(&c.rb, R, RB, lengthOf(length));
-    c.l = p.Conv_Signed_Integer(&c.lb, L, lengthOf(length));
+    c.r = (p.*conv)(&c.rb, R, RB, intOf(length));
+    c.l = p.Conv_Signed_Integer(&c.lb, L, intOf(length));
   } else {
-    c.l = p.Conv_Signed_Integer(&c.lb, L, lengthOf(length));
-    c.r = (p.*conv)(&c.rb, R, RB, lengthOf(length));
+    c.l = p.Conv_Signed_Integer(&c.lb, L, intOf(length));
+    c.r = (p.*conv)(&c.rb, R, RB, intOf(length));
   }
   return decide(p, op, Domain::Signed, c);
 }
@@ -735,26 +723,34 @@ char* Arith::Subtract409(TovaConstraints* out, char L, const char* R, const Tova
 
 // ---- unary "+", "-" and ABS
 
-char* Arith::Add415(TovaConstraints* out, const char* L, const TovaConstraints* LB) { return resultCopy(out, L, *LB); }
+char* Arith::Add415(TovaConstraints* out, const char* L, const TovaConstraints* LB) {
+  return transientCopy(out, L, *LB);
+}
 
-char* Arith::Add421(TovaConstraints* out, const char* L, const TovaConstraints* LB) { return resultCopy(out, L, *LB); }
+char* Arith::Add421(TovaConstraints* out, const char* L, const TovaConstraints* LB) {
+  return transientCopy(out, L, *LB);
+}
 
 char* Arith::Subtract427(TovaConstraints* out, const char* L, const TovaConstraints* LB) {
   TovaConstraints nb;
   const char* n = Subtract281(&nb, 0, L, LB);
-  return resultCopy(out, n, nb);
+  return transientCopy(out, n, nb);
 }
 
 char* Arith::G7k(TovaConstraints* out, const char* L, const TovaConstraints* LB) {
-  if (nonNegative(L, LB)) return resultCopy(out, L, *LB);
+  if (nonNegative(L, LB)) return transientCopy(out, L, *LB);
   TovaConstraints nb;
   const char* n = Subtract281(&nb, 0, L, LB);
-  return resultCopy(out, n, nb);
+  return transientCopy(out, n, nb);
 }
 
-char* Arith::Add439(TovaConstraints* out, const char* L, const TovaConstraints* LB) { return resultCopy(out, L, *LB); }
+char* Arith::Add439(TovaConstraints* out, const char* L, const TovaConstraints* LB) {
+  return transientCopy(out, L, *LB);
+}
 
-char* Arith::Add445(TovaConstraints* out, const char* L, const TovaConstraints* LB) { return resultCopy(out, L, *LB); }
+char* Arith::Add445(TovaConstraints* out, const char* L, const TovaConstraints* LB) {
+  return transientCopy(out, L, *LB);
+}
 
 namespace {
 
@@ -763,7 +759,7 @@ char* negateInto(Arith& p, Tova__s4& tmp, TovaConstraints* out, const char* L, c
   TovaConstraints nb;
   const char* n = p.Subtract281(&nb, 0, L, LB);
   TOVAMEMARRAYCPY(tmp.value, tmp.byteSize, n, nb.length());
-  return resultCopy(out, tmp.value, *tmp.bounds);
+  return transientCopy(out, tmp.value, *tmp.bounds);
 }
 
 void resetTmp(Tova__s4& tmp, const TovaConstraints* LB) {
@@ -782,7 +778,7 @@ char* Arith::Subtract451(TovaConstraints* out, const char* L, const TovaConstrai
 char* Arith::G7K(TovaConstraints* out, const char* L, const TovaConstraints* LB) {
   static Tova__s4 VMg("tmp", &SIGNED, MKConstr(LB->length() - 1, 0, Tova::Downto), nullptr, true);
   resetTmp(VMg, LB);
-  if (nonNegative(L, LB)) return resultCopy(out, L, *LB);
+  if (nonNegative(L, LB)) return transientCopy(out, L, *LB);
   return negateInto(*this, VMg, out, L, LB);
 }
 

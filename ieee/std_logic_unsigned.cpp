@@ -4,8 +4,7 @@
 // transient copy with the bounds the package body declares.
 #include "std_logic_unsigned.h"
 
-#include <cstring>
-
+#include "package_members.h"
 #include "std_logic_1164.h"
 #include "std_logic_arith.h"
 
@@ -20,30 +19,17 @@ namespace {
 
 const TovaType* stdLogicVector() { return &IeeeStd_logic_1164->std_logic_vector; }
 
-int lengthOf(const Tova__s4& length) {
-  int n;
-  std::memcpy(&n, length.value, sizeof n);
-  return n;
-}
-
-// The static "result" takes this call's bounds and the element default 'U'.
-void resetResult(Tova__s4& result, int left, int right, int direction) {
-  result.resetConstr(left, right, direction);
-  if (result.byteSize > 0) std::memset(result.value, 0, static_cast<std::size_t>(result.byteSize));
-}
-
-char* transientCopy(TovaConstraints* out, const char* bytes, const TovaConstraints& bounds) {
-  int n = bounds.length();
-  char* copy = TovaMemPool::getTransientMemory(static_cast<std::size_t>(n));
-  if (n > 0) std::memcpy(copy, bytes, static_cast<std::size_t>(n));
-  out->setConstraints(bounds.left, bounds.right, bounds.direction);
-  return copy;
-}
+// The static "result" takes this call's bounds and the element default 'U'
+// (resetResult).
+using package_members::intOf;
+using package_members::resetResult;
+using package_members::returnArray;
+using package_members::transientCopy;
 
 // result := the callee's value; a transient copy of result is returned.
 char* deliver(Tova__s4& result, TovaConstraints* out, const char* bytes, const TovaConstraints& bounds) {
   TOVAMEMARRAYCPY(result.value, result.byteSize, bytes, bounds.length());
-  return transientCopy(out, result.value, *result.bounds);
+  return returnArray(out, result);
 }
 
 }  // namespace
@@ -58,7 +44,7 @@ char* Ieee_std_logic_unsigned::Add17(TovaConstraints* out, const char* L, const 
   static Tova__s4 CF("length", TovaStandardPkg::Integer, nullptr, true);
   CF.resetValue(TovaSA::intToMem(length));
   static Tova__s4 VR("result", stdLogicVector(), MKConstr(length - 1, 0, Tova::Downto), nullptr, true);
-  resetResult(VR, lengthOf(CF) - 1, 0, Tova::Downto);
+  resetResult(VR, intOf(CF) - 1, 0, Tova::Downto);
   TovaConstraints b;
   const char* s = IeeeStd_logic_arith->Add129(&b, L, LB, R, RB);
   return deliver(VR, out, s, b);
@@ -102,7 +88,7 @@ char* Ieee_std_logic_unsigned::Subtract59(TovaConstraints* out, const char* L, c
   static Tova__s4 C2P("length", TovaStandardPkg::Integer, nullptr, true);
   C2P.resetValue(TovaSA::intToMem(length));
   static Tova__s4 V30("result", stdLogicVector(), MKConstr(length - 1, 0, Tova::Downto), nullptr, true);
-  resetResult(V30, lengthOf(C2P) - 1, 0, Tova::Downto);
+  resetResult(V30, intOf(C2P) - 1, 0, Tova::Downto);
   TovaConstraints b;
   const char* s = IeeeStd_logic_arith->Subtract321(&b, L, LB, R, RB);
   return deliver(V30, out, s, b);
