@@ -20,8 +20,7 @@ namespace {
 
 std::atomic<long long> allocations{0};
 
-constexpr char kZero = 2;
-constexpr char kOne = 3;
+using SL = TovaStdLogic;
 
 Ieee_std_logic_unsigned* pkg() {
   if (!globalDesign) TovaDesign::initDesign();
@@ -54,7 +53,7 @@ struct Steady {
 void BM_Add26(benchmark::State& state) {
   Ieee_std_logic_unsigned* p = pkg();
   int n = static_cast<int>(state.range(0));
-  std::vector<char> value(27, kZero);
+  std::vector<char> value(27, SL::Zero);
   char* slice = value.data() + 27 - n;
   TovaConstraints bounds, out;
   bounds.setConstraints(n - 1, 0, Tova::Downto);
@@ -77,9 +76,9 @@ BENCHMARK(BM_Add26)->Arg(12)->Arg(15)->Arg(24)->Arg(27);
 void BM_Equal_StdV_StdV(benchmark::State& state) {
   Ieee_std_logic_unsigned* p = pkg();
   int n = static_cast<int>(state.range(0));
-  std::vector<char> value(27, kOne);
-  std::vector<char> literal(static_cast<std::size_t>(n), kOne);
-  literal.back() = kZero;
+  std::vector<char> value(27, SL::One);
+  std::vector<char> literal(static_cast<std::size_t>(n), SL::One);
+  literal.back() = SL::Zero;
   const char* slice = value.data() + 27 - n;
   TovaConstraints bounds, literalBounds;
   bounds.setConstraints(n - 1, 0, Tova::Downto);

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr char U = 0, X = 1, L0 = 2, L1 = 3, Z = 4, L = 6, H = 7;
+using SL = TovaStdLogic;
 constexpr char kNone = -1;
 constexpr long long kStep = 10000000;  // 10 ns
 
@@ -40,17 +40,17 @@ struct Step {
   char s, tick;
 };
 constexpr Step kScript[] = {
-    {L, kNone},   // 0 ns: 'U' to 'L'
-    {H, kNone},   // 10 ns: 'L' to 'H' rises
-    {Z, kNone},   // 20 ns: 'H' to 'Z' does not fall
-    {L1, kNone},  // 30 ns: 'Z' to '1' does not rise
-    {L0, kNone},  // 40 ns: falls
-    {L1, kNone},  // 50 ns: rises
-    {kNone, L1},  // 60 ns: no event on s, which still reads '1' after '0'
-    {L, kNone},   // 70 ns: '1' to 'L' falls
-    {L1, kNone},  // 80 ns: rises
-    {H, kNone},   // 90 ns: '1' to 'H' is an event but no edge
-    {L0, kNone},  // 100 ns: 'H' to '0' falls
+    {SL::L, kNone},     // 0 ns: 'U' to 'L'
+    {SL::H, kNone},     // 10 ns: 'L' to 'H' rises
+    {SL::Z, kNone},     // 20 ns: 'H' to 'Z' does not fall
+    {SL::One, kNone},   // 30 ns: 'Z' to '1' does not rise
+    {SL::Zero, kNone},  // 40 ns: falls
+    {SL::One, kNone},   // 50 ns: rises
+    {kNone, SL::One},   // 60 ns: no event on s, which still reads '1' after '0'
+    {SL::L, kNone},     // 70 ns: '1' to 'L' falls
+    {SL::One, kNone},   // 80 ns: rises
+    {SL::H, kNone},     // 90 ns: '1' to 'H' is an event but no edge
+    {SL::Zero, kNone},  // 100 ns: 'H' to '0' falls
 };
 
 class Work_edges_bench : public Tova__s6 {
@@ -147,10 +147,10 @@ void Work_edges_bench::vhdlArchImplement() {
   pull.initialize("pull", sl, this, Tova::InternalSig, nullptr);
   globalDesign->addProcess(tovaCreate<Work_edges_bench_stim>(":8 stim", this), 255);
   globalDesign->addProcess(tovaCreate<Work_edges_bench_watch>(":9 watch", this), 255);
-  globalDesign->addProcess(tovaCreate<Work_edges_bench_constant>(":10", this, &clash, L0), 255);
-  globalDesign->addProcess(tovaCreate<Work_edges_bench_constant>(":10", this, &clash, L1), 255);
-  globalDesign->addProcess(tovaCreate<Work_edges_bench_constant>(":10", this, &pull, Z), 255);
-  globalDesign->addProcess(tovaCreate<Work_edges_bench_constant>(":10", this, &pull, H), 255);
+  globalDesign->addProcess(tovaCreate<Work_edges_bench_constant>(":10", this, &clash, SL::Zero), 255);
+  globalDesign->addProcess(tovaCreate<Work_edges_bench_constant>(":10", this, &clash, SL::One), 255);
+  globalDesign->addProcess(tovaCreate<Work_edges_bench_constant>(":10", this, &pull, SL::Z), 255);
+  globalDesign->addProcess(tovaCreate<Work_edges_bench_constant>(":10", this, &pull, SL::H), 255);
 }
 
 class EdgesRoot : public Tova__s6 {
@@ -177,18 +177,18 @@ TEST(StdLogic1164Edges, RisingAndFallingEdgesOfARunningDesign) {
   ASSERT_EQ(status, 0) << out << err;
 
   const std::vector<Sample> expected = {
-      {0, U, false, false},           // initialisation, no event
-      {0, L, false, false},           //
-      {1 * kStep, H, true, false},    // 'L' to 'H'
-      {2 * kStep, Z, false, false},   // 'H' to 'Z'
-      {3 * kStep, L1, false, false},  // 'Z' to '1'
-      {4 * kStep, L0, false, true},   //
-      {5 * kStep, L1, true, false},   //
-      {6 * kStep, L1, false, false},  // woken by tick: no event on s
-      {7 * kStep, L, false, true},    //
-      {8 * kStep, L1, true, false},   //
-      {9 * kStep, H, false, false},   //
-      {10 * kStep, L0, false, true},  //
+      {0, SL::U, false, false},             // initialisation, no event
+      {0, SL::L, false, false},             //
+      {1 * kStep, SL::H, true, false},      // 'L' to 'H'
+      {2 * kStep, SL::Z, false, false},     // 'H' to 'Z'
+      {3 * kStep, SL::One, false, false},   // 'Z' to '1'
+      {4 * kStep, SL::Zero, false, true},   //
+      {5 * kStep, SL::One, true, false},    //
+      {6 * kStep, SL::One, false, false},   // woken by tick: no event on s
+      {7 * kStep, SL::L, false, true},      //
+      {8 * kStep, SL::One, true, false},    //
+      {9 * kStep, SL::H, false, false},     //
+      {10 * kStep, SL::Zero, false, true},  //
   };
   ASSERT_EQ(bench->samples.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -197,8 +197,8 @@ TEST(StdLogic1164Edges, RisingAndFallingEdgesOfARunningDesign) {
                                 << " rising " << got.rising << " falling " << got.falling;
   }
   // Two drivers of one std_logic signal go through the package's resolution.
-  EXPECT_EQ(bench->clash.value[0], X);
-  EXPECT_EQ(bench->pull.value[0], H);
+  EXPECT_EQ(bench->clash.value[0], SL::X);
+  EXPECT_EQ(bench->pull.value[0], SL::H);
 }
 
 }  // namespace

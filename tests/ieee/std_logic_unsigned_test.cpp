@@ -30,7 +30,6 @@ Unsigned* pkg() {
 }
 
 constexpr std::string_view kCodes = "UX01ZWLH-";
-constexpr char kU = 0;
 
 std::string codesOf(std::string_view s) {
   std::string bytes;
@@ -429,7 +428,7 @@ struct SignalValue {
   std::vector<char> buffer;
 
   explicit SignalValue(int n) : buffer(static_cast<std::size_t>(n + 2 * kGuard), kGuardByte) {
-    std::fill(elements(), elements() + n, kU);
+    std::fill(elements(), elements() + n, TovaStdLogic::U);
   }
   char* elements() { return buffer.data() + kGuard; }
   void set(int offset, std::string_view s) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr char U = 0, L0 = 2, L1 = 3, Z = 4, L = 6, H = 7;
+using SL = TovaStdLogic;
 constexpr long long ns = 1000000;
 
 // A process whose body is given by the test.
@@ -94,17 +94,29 @@ TEST(Drivers, ProjectedWaveforms) {
     std::vector<Step> steps;
     List expected;
   } cases[] = {
-      {"transport deletes later transactions", {{L1, 5 * ns, false}, {L0, 3 * ns, false}}, {{3 * ns, L0}}},
-      {"transport keeps earlier ones", {{L1, 3 * ns, false}, {L0, 5 * ns, false}}, {{3 * ns, L1}, {5 * ns, L0}}},
-      {"a zero-delay assignment replaces a pending one", {{L1, 5 * ns, false}, {L0, 0, false}}, {{0, L0}}},
-      {"inertial rejects what lies in its window", {{L1, 0, false}, {L0, 5 * ns, true}}, {{5 * ns, L0}}},
+      {"transport deletes later transactions",
+       {{SL::One, 5 * ns, false}, {SL::Zero, 3 * ns, false}},
+       {{3 * ns, SL::Zero}}},
+      {"transport keeps earlier ones",
+       {{SL::One, 3 * ns, false}, {SL::Zero, 5 * ns, false}},
+       {{3 * ns, SL::One}, {5 * ns, SL::Zero}}},
+      {"a zero-delay assignment replaces a pending one",
+       {{SL::One, 5 * ns, false}, {SL::Zero, 0, false}},
+       {{0, SL::Zero}}},
+      {"inertial rejects what lies in its window",
+       {{SL::One, 0, false}, {SL::Zero, 5 * ns, true}},
+       {{5 * ns, SL::Zero}}},
       {"inertial keeps the run of equal values before it",
-       {{L0, 2 * ns, false}, {L1, 3 * ns, false}, {L0, 4 * ns, false}, {L1, 5 * ns, false}, {L1, 6 * ns, true}},
-       {{5 * ns, L1}, {6 * ns, L1}}},
+       {{SL::Zero, 2 * ns, false},
+        {SL::One, 3 * ns, false},
+        {SL::Zero, 4 * ns, false},
+        {SL::One, 5 * ns, false},
+        {SL::One, 6 * ns, true}},
+       {{5 * ns, SL::One}, {6 * ns, SL::One}}},
       {"inertial drops a different value before the run",
-       {{L0, 1 * ns, false}, {L1, 8 * ns, false}, {L1, 10 * ns, true}},
-       {{8 * ns, L1}, {10 * ns, L1}}},
-      {"inertial with a short reject time", {{L1, 2 * ns, false}}, {{2 * ns, L1}}},
+       {{SL::Zero, 1 * ns, false}, {SL::One, 8 * ns, false}, {SL::One, 10 * ns, true}},
+       {{8 * ns, SL::One}, {10 * ns, SL::One}}},
+      {"inertial with a short reject time", {{SL::One, 2 * ns, false}}, {{2 * ns, SL::One}}},
   };
   for (const Case& c : cases) {
     Mini m;
@@ -120,12 +132,12 @@ TEST(Drivers, ProjectedWaveforms) {
   Tova__s1* s = m.signal("s", TovaStdLogic::Std_ulogic);
   auto* d = new Tova__s2(m.process([](Probe&) {}), s, nullptr);
   d->__f5();
-  assign(d, L0, 2 * ns, false);
-  assign(d, L1, 7 * ns, false);
-  d->stage[0] = L0;
+  assign(d, SL::Zero, 2 * ns, false);
+  assign(d, SL::One, 7 * ns, false);
+  d->stage[0] = SL::Zero;
   d->__f24(0, 1, 10 * ns);
   d->__f17(4 * ns, 10 * ns);
-  EXPECT_EQ(pending(d, 0), (List{{2 * ns, L0}, {10 * ns, L0}}));
+  EXPECT_EQ(pending(d, 0), (List{{2 * ns, SL::Zero}, {10 * ns, SL::Zero}}));
 }
 
 TEST(Drivers, ElementsOfOneDriverAreIndependent) {
@@ -133,17 +145,17 @@ TEST(Drivers, ElementsOfOneDriverAreIndependent) {
   Tova__s1* v = m.vector("v", 2);
   auto* d = new Tova__s2(m.process([](Probe&) {}), v, nullptr);
   d->__f5();
-  d->stage[0] = L1;
+  d->stage[0] = SL::One;
   d->__f24(0, 1, 5 * ns);
-  d->stage[0] = L0;
+  d->stage[0] = SL::Zero;
   d->__f24(1, 1, 2 * ns);
   d->__f17(2 * ns, 2 * ns);
-  d->stage[0] = L1;
-  d->stage[1] = H;
+  d->stage[0] = SL::One;
+  d->stage[1] = SL::H;
   d->__f24(0, 2, 9 * ns);
   using List = std::vector<std::pair<long long, int>>;
-  EXPECT_EQ(pending(d, 0), (List{{5 * ns, L1}, {9 * ns, L1}}));
-  EXPECT_EQ(pending(d, 1), (List{{2 * ns, L0}, {9 * ns, H}}));
+  EXPECT_EQ(pending(d, 0), (List{{5 * ns, SL::One}, {9 * ns, SL::One}}));
+  EXPECT_EQ(pending(d, 1), (List{{2 * ns, SL::Zero}, {9 * ns, SL::H}}));
 }
 
 TEST(Drivers, NegativeDelaysAndUnregisteredElementsAreErrors) {
@@ -154,7 +166,7 @@ TEST(Drivers, NegativeDelaysAndUnregisteredElementsAreErrors) {
   d->__f5(1, 1);
   testing::internal::CaptureStderr();
   EXPECT_THROW(d->__f24(1, 1, -1), TovaError);
-  d->stage[0] = L1;
+  d->stage[0] = SL::One;
   EXPECT_THROW(d->__f24(0, 1, 0), TovaError);
   EXPECT_THROW(globalKernel->processWait(p, -5), TovaError);
   std::string err = testing::internal::GetCapturedStderr();
@@ -166,8 +178,8 @@ TEST(Cycle, EventsWakeOncePerDeltaAndLastForOneCycle) {
   Tova__s1* v = m.vector("v", 2);
   Tova__s2* d = nullptr;
   Probe* writer = m.process([&](Probe&) {
-    d->stage[0] = L1;
-    d->stage[1] = L0;
+    d->stage[0] = SL::One;
+    d->stage[1] = SL::Zero;
     d->__f24(0, 2, 10 * ns);
   });
   d = new Tova__s2(writer, v, nullptr);
@@ -187,8 +199,8 @@ TEST(Cycle, EventsWakeOncePerDeltaAndLastForOneCycle) {
   EXPECT_EQ(seen[0], std::make_pair(0LL, false));
   EXPECT_EQ(seen[1], std::make_pair(10 * ns, true));
   EXPECT_EQ(seen[2], std::make_pair(10 * ns, false));
-  EXPECT_EQ(v->__f3()[0], U);  // the value before the event
-  EXPECT_EQ(v->value[0], L1);
+  EXPECT_EQ(v->__f3()[0], SL::U);  // the value before the event
+  EXPECT_EQ(v->value[0], SL::One);
 }
 
 TEST(Cycle, ATransactionThatKeepsTheValueIsNoEvent) {
@@ -196,13 +208,13 @@ TEST(Cycle, ATransactionThatKeepsTheValueIsNoEvent) {
   Tova__s1* s = m.signal("s", &TestLogic->std_logic);
   Tova__s2 *strong = nullptr, *weak = nullptr;
   Probe* a = m.process([&](Probe&) {
-    strong->stage[0] = L1;
+    strong->stage[0] = SL::One;
     strong->__f25();
   });
   Probe* b = m.process([&](Probe&) {
-    weak->stage[0] = Z;
+    weak->stage[0] = SL::Z;
     weak->__f25();
-    weak->stage[0] = L;
+    weak->stage[0] = SL::L;
     weak->__f24(0, 1, 10 * ns);  // '1' with 'L' is still '1'
   });
   strong = new Tova__s2(a, s, nullptr);
@@ -220,7 +232,7 @@ TEST(Cycle, ATransactionThatKeepsTheValueIsNoEvent) {
   EXPECT_EQ(m.run(), 0);
   EXPECT_EQ(lastEventAtStart, TovaStandardPkg::MaxLongLong);
   EXPECT_EQ(wakes, std::vector<long long>{0});  // 'U' to '1' in the first delta only
-  EXPECT_EQ(s->value[0], L1);
+  EXPECT_EQ(s->value[0], SL::One);
   EXPECT_EQ(*globalKernel->getSimCurrentTime(), 10 * ns);  // nothing pending after the last transaction
   EXPECT_EQ(s->getLastEvent(), 10 * ns);
 }
@@ -238,10 +250,10 @@ TEST(Cycle, WaitsSaturateAtTimeHigh) {
 
 TEST(Cycle, TheDeltaLimitIsAHardError) {
   Mini m;
-  Tova__s1* s = m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(L0));
+  Tova__s1* s = m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(SL::Zero));
   Tova__s2* d = nullptr;
   Probe* p = m.process([&](Probe& self) {
-    d->stage[0] = *s->value == L0 ? L1 : L0;
+    d->stage[0] = *s->value == SL::Zero ? SL::One : SL::Zero;
     d->__f25();
     self.wait.setStatus(true);
   });
@@ -295,7 +307,7 @@ std::string waveform(const std::string& path) {
 
 TEST(Waveform, ARunStoppedAtInitialisationStillHasItsInitialValues) {
   Mini m;
-  m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(L1));
+  m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(SL::One));
   m.process([](Probe&) { globalKernel->report("stop at once", SevWarning); });
   std::string path = testing::TempDir() + "stopped_" + std::to_string(getpid()) + ".vcd";
   testing::internal::CaptureStdout();
@@ -309,11 +321,11 @@ TEST(Waveform, ARunStoppedAtInitialisationStillHasItsInitialValues) {
 
 TEST(Waveform, AHardErrorStillEndsTheWaveformWithItsTime) {
   Mini m;
-  Tova__s1* s = m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(L0));
+  Tova__s1* s = m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(SL::Zero));
   Tova__s2* d = nullptr;
   Probe* p = m.process([&](Probe& self) {
     if (self.resumeState == 1) {
-      d->stage[0] = L1;
+      d->stage[0] = SL::One;
       d->__f24(0, 1, 0);
       d->__f24(0, 1, -1);  // a negative delay
     }

@@ -3,18 +3,23 @@
 
 namespace {
 
-constexpr char U = 0, X = 1, L0 = 2, L1 = 3, Z = 4, W = 5, L = 6, H = 7, D = 8;
+using SL = TovaStdLogic;
 
 // The IEEE resolution table, row: value so far, column: next driver.
-constexpr char kResolution[9][9] = {
-    {U, U, U, U, U, U, U, U, U}, {U, X, X, X, X, X, X, X, X}, {U, X, L0, X, L0, L0, L0, L0, X},
-    {U, X, X, L1, L1, L1, L1, L1, X}, {U, X, L0, L1, Z, W, L, H, X}, {U, X, L0, L1, W, W, W, W, X},
-    {U, X, L0, L1, L, W, L, W, X}, {U, X, L0, L1, H, W, W, H, X}, {U, X, X, X, X, X, X, X, X}};
+constexpr char kResolution[9][9] = {{SL::U, SL::U, SL::U, SL::U, SL::U, SL::U, SL::U, SL::U, SL::U},
+                                    {SL::U, SL::X, SL::X, SL::X, SL::X, SL::X, SL::X, SL::X, SL::X},
+                                    {SL::U, SL::X, SL::Zero, SL::X, SL::Zero, SL::Zero, SL::Zero, SL::Zero, SL::X},
+                                    {SL::U, SL::X, SL::X, SL::One, SL::One, SL::One, SL::One, SL::One, SL::X},
+                                    {SL::U, SL::X, SL::Zero, SL::One, SL::Z, SL::W, SL::L, SL::H, SL::X},
+                                    {SL::U, SL::X, SL::Zero, SL::One, SL::W, SL::W, SL::W, SL::W, SL::X},
+                                    {SL::U, SL::X, SL::Zero, SL::One, SL::L, SL::W, SL::L, SL::W, SL::X},
+                                    {SL::U, SL::X, SL::Zero, SL::One, SL::H, SL::W, SL::W, SL::H, SL::X},
+                                    {SL::U, SL::X, SL::X, SL::X, SL::X, SL::X, SL::X, SL::X, SL::X}};
 
 const char* const counterFile = "counter.vhd";
 const char* const topFile = "top.vhd";
-const char la0[4] = {L0, L0, L0, L0};
-const char la1[2] = {L1, L0};
+const char la0[4] = {SL::Zero, SL::Zero, SL::Zero, SL::Zero};
+const char la1[2] = {SL::One, SL::Zero};
 
 }  // namespace
 
@@ -32,13 +37,13 @@ Test_logic::~Test_logic() = default;
 
 int Test_logic::resolved(const char* s, const TovaConstraints* bounds) {
   if (bounds->length() == 1) return s[0];
-  char result = Z;
+  char result = SL::Z;
   for (int i = 0; i < bounds->length(); ++i) result = kResolution[static_cast<int>(result)][static_cast<int>(s[i])];
   return result;
 }
 
 char Test_logic::inv(char v) {
-  static const char table[9] = {U, X, L1, L0, X, X, L1, L0, X};
+  static const char table[9] = {SL::U, SL::X, SL::One, SL::Zero, SL::X, SL::X, SL::One, SL::Zero, SL::X};
   return table[static_cast<int>(v)];
 }
 
@@ -59,21 +64,21 @@ class Work_counter_rtl_P1 : public Tova__s7 {
 
   void execute() override {
     globalKernel->statementHook(11, counterFile);
-    if (owner_->clk.__f2() && *owner_->clk.value == L1) {
+    if (owner_->clk.__f2() && *owner_->clk.value == SL::One) {
       globalKernel->statementHook(12, counterFile);
-      if (*owner_->load.value == L1) {
+      if (*owner_->load.value == SL::One) {
         globalKernel->statementHook(13, counterFile);
         std::memcpy(cnt_->stage, la0, 4);
         cnt_->__f25();
-      } else if (*owner_->en.value == L1) {
+      } else if (*owner_->en.value == SL::One) {
         globalKernel->statementHook(14, counterFile);
         int step;
         std::memcpy(&step, owner_->step.value, 4);
         // cnt + step, modulo 16, element 3 first.
         int n = 0;
-        for (int i = 0; i < 4; ++i) n = 2 * n + (owner_->cnt.value[i] == L1);
+        for (int i = 0; i < 4; ++i) n = 2 * n + (owner_->cnt.value[i] == SL::One);
         n = (n + step) & 15;
-        for (int i = 0; i < 4; ++i) cnt_->stage[i] = (n >> (3 - i)) & 1 ? L1 : L0;
+        for (int i = 0; i < 4; ++i) cnt_->stage[i] = (n >> (3 - i)) & 1 ? SL::One : SL::Zero;
         cnt_->__f25();
       }
     }
@@ -163,7 +168,7 @@ class Work_top_tb_p1 : public Tova__s7 {
     switch (resumeState) {
       case 1:
         globalKernel->statementHook(37, topFile);
-        shared_->stage[0] = Z;
+        shared_->stage[0] = SL::Z;
         shared_->__f25();
         globalKernel->statementHook(38, topFile);
         resumeState = 2;
@@ -172,7 +177,7 @@ class Work_top_tb_p1 : public Tova__s7 {
         return;
       default:
         globalKernel->statementHook(35, topFile);
-        shared_->stage[0] = L0;
+        shared_->stage[0] = SL::Zero;
         shared_->__f25();
         globalKernel->statementHook(36, topFile);
         globalKernel->processWait(this, 50000000);
@@ -194,7 +199,7 @@ class Work_top_tb_p2 : public Tova__s7 {
   void execute() override {
     if (resumeState == 1) return;
     globalKernel->statementHook(41, topFile);
-    shared_->stage[0] = H;
+    shared_->stage[0] = SL::H;
     shared_->__f25();
     globalKernel->statementHook(42, topFile);
     resumeState = 1;
@@ -231,7 +236,7 @@ Work_top_tb::~Work_top_tb() = default;
 
 void Work_top_tb::vhdlArchImplement() {
   const TovaType* sl = &TestLogic->std_logic;
-  clk.initialize("clk", sl, this, Tova::InternalSig, TovaSA::charToMem(L0));
+  clk.initialize("clk", sl, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
   bus_s.initialize("bus_s", &TestLogic->std_logic_vector, MKConstr(3, 0, -1), this, Tova::InternalSig, nullptr,
                    true);
   bus_s.setDefaultValue(nullptr);
@@ -256,7 +261,7 @@ void Work_top_tb::architectureInstantiate(TovaConfigDecl* configuration) {
   child->constructPorts();
   Tova__s1 en(&ctrl, nullptr, 0, 0, &TestLogic->std_logic);
   auto* load = tovaCreate<Tova__s1>("constDriverFor_load", &TestLogic->std_logic, this, Tova::ConstDriverSig,
-                                    TovaSA::charToMem(L0));
+                                    TovaSA::charToMem(SL::Zero));
   configuration->connectSig(this, child, PM1, 5, "CLK", &clk, "en", &en, "load", load, "q", &bus_s, "ovf",
                             nullptr);
   child->vhdlArchImplement();

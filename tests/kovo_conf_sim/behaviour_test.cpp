@@ -55,8 +55,9 @@ TEST(KovoConfBehaviour, ClkDv2StopsOnlyWhenEnMclkIsLowAndDoneAndFpgaCtrl2AreHigh
     const char* clkdv2;
   };
   const Case cases[] = {
-      {L1, L0, L1, "101010"}, {L0, L1, L1, "000000"}, {L0, L1, L0, "101010"},
-      {L0, L0, L1, "101010"}, {L1, L1, L1, "010101"},  // en_mclk rises at edge 1
+      {SL::One, SL::Zero, SL::One, "101010"},  {SL::Zero, SL::One, SL::One, "000000"},
+      {SL::Zero, SL::One, SL::Zero, "101010"}, {SL::Zero, SL::Zero, SL::One, "101010"},
+      {SL::One, SL::One, SL::One, "010101"},  // en_mclk rises at edge 1
   };
   for (const Case& c : cases) {
     HarnessSettings s;
@@ -81,7 +82,7 @@ TEST(KovoConfBehaviour, CounterStepsOnEdgesWithClkDv2AndMdMarksCountsFiveAndSix)
 
 TEST(KovoConfBehaviour, NoCountingWithoutEnMclk) {
   HarnessSettings s;
-  s.init_b = L0;
+  s.init_b = SL::Zero;
   Trace r = run(s, 20);
   for (int k = 1; k <= 20; ++k) {
     EXPECT_EQ(r.at(k).count(), 0) << k;
@@ -93,8 +94,8 @@ TEST(KovoConfBehaviour, NoCountingWithoutEnMclk) {
 TEST(KovoConfBehaviour, EnCclkTurnsOnAtCountsThirtyAndThirtyOneOfEachThirtyTwo) {
   // fpga_ctrl(2) = '0' keeps the counter running while done clears en_cclk.
   HarnessSettings s;
-  s.fpga_ctrl[1] = L0;
-  s.changes = {change(70, InputChange::Done, L1), change(80, InputChange::Done, L0)};
+  s.fpga_ctrl[1] = SL::Zero;
+  s.changes = {change(70, InputChange::Done, SL::One), change(80, InputChange::Done, SL::Zero)};
   Trace r = run(s, 140);
   for (int k = 1; k <= 140; ++k) EXPECT_EQ(r.at(k).count(), k / 2) << k;
   // Edge 62 sees count 30, edge 126 count 62; done clears it at edge 72.
@@ -129,7 +130,7 @@ TEST(KovoConfBehaviour, SimAdvancesTheUpperCountOnEveryStep) {
   };
   for (const Case& c : {Case{1, 10}, Case{5, 50}, Case{1000, 10000 % 4096}}) {
     HarnessSettings s;
-    s.sim = L1;
+    s.sim = SL::One;
     s.step = c.step;
     Trace r = run(s, 21);
     EXPECT_EQ(r.at(20).low(), 10) << c.step;
@@ -142,9 +143,9 @@ TEST(KovoConfBehaviour, TopBitsTurnEnCclkOffAndSetBackupUntilDone) {
   // With sim and step 112 the upper count first reaches "111" in
   // cntr(23 downto 21) at count 32, just after en_cclk came on at 30.
   HarnessSettings s;
-  s.sim = L1;
+  s.sim = SL::One;
   s.step = 112;
-  s.changes = {change(68, InputChange::Done, L1)};
+  s.changes = {change(68, InputChange::Done, SL::One)};
   Trace r = run(s, 70);
   EXPECT_EQ(r.at(62).cntr.substr(0, 3), "110");
   EXPECT_EQ(r.at(64).cntr.substr(0, 3), "111");
@@ -156,8 +157,8 @@ TEST(KovoConfBehaviour, TopBitsTurnEnCclkOffAndSetBackupUntilDone) {
 
 TEST(KovoConfBehaviour, DoneClearsEnCclkAndTheCounterAndMdFollowsFpgaCtrl0) {
   HarnessSettings s;
-  s.changes = {change(70, InputChange::Done, L1), change(72, InputChange::FpgaCtrl, L1, 0),
-               change(74, InputChange::FpgaCtrl, L0, 0), change(76, InputChange::FpgaCtrl, L1, 0)};
+  s.changes = {change(70, InputChange::Done, SL::One), change(72, InputChange::FpgaCtrl, SL::One, 0),
+               change(74, InputChange::FpgaCtrl, SL::Zero, 0), change(76, InputChange::FpgaCtrl, SL::One, 0)};
   Trace r = run(s, 80);
   EXPECT_EQ(r.at(70).count(), 35);
   EXPECT_EQ(r.at(70).en_cclk, '1');
@@ -174,8 +175,8 @@ TEST(KovoConfBehaviour, DoneClearsEnCclkAndTheCounterAndMdFollowsFpgaCtrl0) {
 
 TEST(KovoConfBehaviour, DoneWithFpgaCtrl2LowLetsTheCounterRun) {
   HarnessSettings s;
-  s.fpga_ctrl[1] = L0;
-  s.changes = {change(70, InputChange::Done, L1)};
+  s.fpga_ctrl[1] = SL::Zero;
+  s.changes = {change(70, InputChange::Done, SL::One)};
   Trace r = run(s, 80);
   for (int k = 70; k <= 80; ++k) EXPECT_EQ(r.at(k).count(), k / 2) << k;
   EXPECT_EQ(r.trace(&Sample::en_cclk, 72, 80), std::string(9, '0'));
@@ -183,8 +184,8 @@ TEST(KovoConfBehaviour, DoneWithFpgaCtrl2LowLetsTheCounterRun) {
 
 TEST(KovoConfBehaviour, MwNFollowsFpgaCtrl3Only) {
   HarnessSettings s;
-  s.changes = {change(2, InputChange::FpgaCtrl, L1, 3), change(4, InputChange::FpgaCtrl, X, 3),
-               change(6, InputChange::FpgaCtrl, L1, 0)};
+  s.changes = {change(2, InputChange::FpgaCtrl, SL::One, 3), change(4, InputChange::FpgaCtrl, SL::X, 3),
+               change(6, InputChange::FpgaCtrl, SL::One, 0)};
   Trace r = run(s, 7);
   EXPECT_EQ(r.trace(&Sample::mw_n, 1, 7), "00" "11" "XXX");
 }

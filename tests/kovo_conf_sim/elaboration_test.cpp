@@ -42,7 +42,7 @@ TEST(KovoConfElaboration, TopUnitRegionGenericsPortsAndSignals) {
   EXPECT_EQ(genericInt(u->step), 1);
   EXPECT_STREQ(u->sim.name(), "sim");
   EXPECT_EQ(u->sim.type, &IeeeStd_logic_1164->std_logic);
-  EXPECT_EQ(u->sim.value[0], L0);
+  EXPECT_EQ(u->sim.value[0], SL::Zero);
 
   struct Expected {
     const Tova__s1* signal;
@@ -141,7 +141,7 @@ TEST(KovoConfElaboration, ClockedProcessDriversCoverTheirWholeSignals) {
 TEST(KovoConfElaboration, InstancesGetGenericsAndPortsThroughTheConfiguration) {
   HarnessSettings settings;
   settings.step = 7;
-  settings.sim = L1;
+  settings.sim = SL::One;
   Work_kovo_conf_harness_test* h = buildHarness(settings);
   ASSERT_NE(h->uut, nullptr);
   ASSERT_NE(h->spare, nullptr);
@@ -151,7 +151,7 @@ TEST(KovoConfElaboration, InstancesGetGenericsAndPortsThroughTheConfiguration) {
   EXPECT_EQ(h->uut->name(), "uut");
   EXPECT_EQ(h->uut->pathName(), ":kovo_conf_harness:uut:");
   EXPECT_EQ(genericInt(h->uut->step), 7);
-  EXPECT_EQ(h->uut->sim.value[0], L1);
+  EXPECT_EQ(h->uut->sim.value[0], SL::One);
 
   // Every port of uut is an alias of its actual.
   const std::pair<Tova__s1*, Tova__s1*> mapped[] = {
@@ -180,8 +180,8 @@ TEST(KovoConfElaboration, LeftOutInstanceSkipsItsStepsAndTheNextStillComes) {
   EXPECT_EQ(globalDesign->processes().size(), 7u);
   EXPECT_EQ(h->mclk.root(), &h->mclk);
   EXPECT_EQ(runHarness(3), 0);
-  EXPECT_EQ(h->mh_n.value[0], U);  // nothing drives it
-  EXPECT_EQ(h->spare->mh_n.value[0], L1);
+  EXPECT_EQ(h->mh_n.value[0], SL::U);  // nothing drives it
+  EXPECT_EQ(h->spare->mh_n.value[0], SL::One);
 }
 
 TEST(KovoConfElaboration, FactoryCallbackNamesAnUnnamedChildAfterItsEntity) {
@@ -197,10 +197,10 @@ TEST(KovoConfElaboration, FactoryCallbackNamesAnUnnamedChildAfterItsEntity) {
 TEST(KovoConfElaboration, GenericMapTakesListedValuesWhileTheCountLasts) {
   HarnessSettings settings;
   settings.step = 9;
-  settings.sim = L1;
+  settings.sim = SL::One;
   Work_kovo_conf_harness_test* h = buildHarness(settings);
   const char stepFour[4] = {4, 0, 0, 0};
-  const char simX = X;
+  const char simX = SL::X;
   struct Case {
     int count;
     std::vector<const void*> list;
@@ -208,11 +208,11 @@ TEST(KovoConfElaboration, GenericMapTakesListedValuesWhileTheCountLasts) {
     char sim;
   };
   const Case cases[] = {
-      {0, {nullptr}, 9, L1},                  // nothing listed: the compiled actuals
-      {2, {nullptr, nullptr, nullptr}, 9, L1},  // null entries: the compiled actuals
-      {1, {stepFour, &simX, nullptr}, 4, L1},   // the count stops before sim
-      {2, {stepFour, &simX, nullptr}, 4, X},
-      {2, {nullptr, &simX, nullptr}, 9, X},
+      {0, {nullptr}, 9, SL::One},                    // nothing listed: the compiled actuals
+      {2, {nullptr, nullptr, nullptr}, 9, SL::One},  // null entries: the compiled actuals
+      {1, {stepFour, &simX, nullptr}, 4, SL::One},   // the count stops before sim
+      {2, {stepFour, &simX, nullptr}, 4, SL::X},
+      {2, {nullptr, &simX, nullptr}, 9, SL::X},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);

@@ -147,7 +147,7 @@ Work_kovo_conf_harness_test::Work_kovo_conf_harness_test(const char* instanceNam
 
 void Work_kovo_conf_harness_test::vhdlArchImplement() {
   const TovaType* logic = &IeeeStd_logic_1164->std_logic;
-  clk.initialize("clk", logic, this, Tova::InternalSig, TovaSA::charToMem(L0));
+  clk.initialize("clk", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
   init_b.initialize("init_b", logic, this, Tova::InternalSig, TovaSA::charToMem(settings.init_b));
   done.initialize("done", logic, this, Tova::InternalSig, TovaSA::charToMem(settings.done));
   fpga_ctrl.initialize("fpga_ctrl", &IeeeStd_logic_1164->std_logic_vector, MKConstr(3, 0, Tova::Downto), this,

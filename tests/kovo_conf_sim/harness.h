@@ -29,8 +29,7 @@
 #include "frame.h"
 #include "kovo_conf.h"
 
-// std_ulogic codes.
-enum Logic : char { U = 0, X = 1, L0 = 2, L1 = 3, Z = 4 };
+using SL = TovaStdLogic;
 
 // An input change applied right after sample `edge` (0: at time 0).
 struct InputChange {
@@ -42,11 +41,11 @@ struct InputChange {
 };
 
 struct HarnessSettings {
-  char init_b = L1;
-  char done = L0;
-  char fpga_ctrl[4] = {L0, L1, L0, L0};  // fpga_ctrl(3) downto fpga_ctrl(0)
+  char init_b = SL::One;
+  char done = SL::Zero;
+  char fpga_ctrl[4] = {SL::Zero, SL::One, SL::Zero, SL::Zero};  // fpga_ctrl(3) downto fpga_ctrl(0)
   int step = 1;
-  char sim = L0;
+  char sim = SL::Zero;
   std::vector<InputChange> changes;
 };
 

@@ -91,15 +91,15 @@ TEST_F(KovoConfHook, StandaloneUnitRunsEachProcessOnceAtTimeZero) {
   const std::vector<std::pair<std::string, int>> expected = {
       {":60", 60}, {":61", 61}, {":62", 62}, {":63", 65}, {":104", 104}};
   EXPECT_EQ(seen, expected);
-  EXPECT_EQ(u->mh_n.value[0], L1);
-  EXPECT_EQ(u->ms_n.value[0], L1);
-  EXPECT_EQ(u->prog_b.value[0], Z);
-  EXPECT_EQ(u->mw_n.value[0], U);
+  EXPECT_EQ(u->mh_n.value[0], SL::One);
+  EXPECT_EQ(u->ms_n.value[0], SL::One);
+  EXPECT_EQ(u->prog_b.value[0], SL::Z);
+  EXPECT_EQ(u->mw_n.value[0], SL::U);
 }
 
 TEST_F(KovoConfHook, ClockedProcessLinesWithDoneHigh) {
   HarnessSettings s;
-  s.done = L1;
+  s.done = SL::One;
   const Tova__s7* p = runUut(s, 3, ":63");
   using V = std::vector<int>;
   // Edge 3 sees clkdv2 = '1' and en_mclk = '1': the counter is cleared.
@@ -108,7 +108,7 @@ TEST_F(KovoConfHook, ClockedProcessLinesWithDoneHigh) {
 
 TEST_F(KovoConfHook, ClockedProcessLinesOnCountThirtyWithSim) {
   HarnessSettings s;
-  s.sim = L1;
+  s.sim = SL::One;
   const Tova__s7* p = runUut(s, 62, ":63");
   using V = std::vector<int>;
   // Edge 62 sees count 30: en_cclk turns on through the elsif; with sim
@@ -118,7 +118,7 @@ TEST_F(KovoConfHook, ClockedProcessLinesOnCountThirtyWithSim) {
 
 TEST_F(KovoConfHook, ConcurrentAssignmentsRunWhenTheirSignalsChange) {
   HarnessSettings s;
-  s.changes = {{1, InputChange::FpgaCtrl, 2, L0}, {2, InputChange::FpgaCtrl, 3, L1}};
+  s.changes = {{1, InputChange::FpgaCtrl, 2, SL::Zero}, {2, InputChange::FpgaCtrl, 3, SL::One}};
   const Tova__s7* line60 = runUut(s, 4, ":60");
   using T = std::vector<long long>;
   // fpga_ctrl(2) changing at 15 ns does not wake line 60; fpga_ctrl(3) at 35 ns does.

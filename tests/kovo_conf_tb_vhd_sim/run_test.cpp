@@ -107,7 +107,7 @@ TEST(TestBenchRun, ProgBReadsHWhileTheLoaderReleasesItAndLowWhileItPullsLow) {
     char cntr25;
     char progB;
   };
-  for (const Case c : {Case{k1, kH}, Case{k0, k0}}) {
+  for (const Case c : {Case{SL::One, SL::H}, Case{SL::Zero, SL::Zero}}) {
     TestBenchDesign d;
     // The loader's counter as if its bit 25 had started at this value.
     d.uut()->cntr.value[1] = c.cntr25;
@@ -135,7 +135,8 @@ TEST(TestBenchRun, LoaderCounterWrapsItsLowBitsOnTheSixteenthStep) {
     TestBenchDesign d;
     EXPECT_EQ(d.run({c.stop}), 0);
     std::string bits;
-    for (int e = 0; e < 27; ++e) bits += d.uut()->cntr.value[e] == k1 ? '1' : d.uut()->cntr.value[e] == k0 ? '0' : '?';
+    for (int e = 0; e < 27; ++e)
+      bits += d.uut()->cntr.value[e] == SL::One ? '1' : d.uut()->cntr.value[e] == SL::Zero ? '0' : '?';
     EXPECT_EQ(bits, c.cntr) << c.stop;
   }
 }

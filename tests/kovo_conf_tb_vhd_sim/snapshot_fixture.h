@@ -14,8 +14,7 @@
 #include "std_logic_arith.h"
 #include "std_logic_unsigned.h"
 
-// std_ulogic codes.
-inline constexpr char kU = 0, kX = 1, k0 = 2, k1 = 3, kZ = 4, kH = 7;
+using SL = TovaStdLogic;
 
 // The snapshot's packages, each built once per test program.
 inline void buildPackages() {

@@ -45,7 +45,7 @@ TEST(KovoConf, RegionGenericsAndPorts) {
   EXPECT_EQ(loader->generics()[0], &loader->step);
   EXPECT_EQ(loader->generics()[1], &loader->sim);
   EXPECT_EQ(integerValue(loader->step), 1);
-  EXPECT_EQ(loader->sim.value[0], k0);
+  EXPECT_EQ(loader->sim.value[0], SL::Zero);
 
   struct Port {
     const char* name;
@@ -60,7 +60,7 @@ TEST(KovoConf, RegionGenericsAndPorts) {
     SCOPED_TRACE(ports[i].name);
     EXPECT_STREQ(loader->signals()[i]->name(), ports[i].name);
     EXPECT_EQ(loader->signals()[i]->kind(), ports[i].kind);
-    EXPECT_EQ(loader->signals()[i]->value[0], kU);
+    EXPECT_EQ(loader->signals()[i]->value[0], SL::U);
   }
   const TovaConstraints* b = loader->fpga_ctrl.bounds;
   ASSERT_NE(b, nullptr);
@@ -76,14 +76,15 @@ TEST(KovoConf, ImplementationGivesInitialValuesAndFiveProcesses) {
   Work_kovo_conf_behavioral* loader = newLoader("uut").release();
   loader->vhdlArchImplement();
   // "110" & "111111111111111111110000", cntr(26) first.
-  const char expected[27] = {k1, k1, k0, k1, k1, k1, k1, k1, k1, k1, k1, k1, k1, k1,
-                             k1, k1, k1, k1, k1, k1, k1, k1, k1, k0, k0, k0, k0};
+  const char expected[27] = {SL::One, SL::One, SL::Zero, SL::One, SL::One, SL::One,  SL::One,  SL::One,  SL::One,
+                             SL::One, SL::One, SL::One,  SL::One, SL::One, SL::One,  SL::One,  SL::One,  SL::One,
+                             SL::One, SL::One, SL::One,  SL::One, SL::One, SL::Zero, SL::Zero, SL::Zero, SL::Zero};
   EXPECT_EQ(std::memcmp(loader->cntr.value, expected, 27), 0);
   EXPECT_EQ(loader->cntr.bounds->left, 26);
   EXPECT_EQ(loader->cntr.bounds->right, 0);
   EXPECT_EQ(loader->cntr.bounds->length(), 27);
   for (const Tova__s1* s : {&loader->clkdv2, &loader->en_mclk, &loader->en_cclk}) {
-    EXPECT_EQ(s->value[0], k0) << s->name();
+    EXPECT_EQ(s->value[0], SL::Zero) << s->name();
     EXPECT_EQ(s->kind(), Tova::InternalSig);
   }
   std::vector<std::string> labels;
@@ -103,7 +104,7 @@ TEST(KovoConf, FactoryNamesAnUnnamedInstanceAfterItsEntity) {
 
 TEST(InstanceCallbacks, GenericMapTakesGivenValuesElseTheCompiledOnes) {
   static const int five = 5;
-  static const char one = k1;
+  static const char one = SL::One;
   const char* bothGiven[] = {reinterpret_cast<const char*>(&five), &one};
   const char* bothNull[] = {nullptr, nullptr};
   const char* simOnly[] = {nullptr, &one};
@@ -115,9 +116,9 @@ TEST(InstanceCallbacks, GenericMapTakesGivenValuesElseTheCompiledOnes) {
     char sim;
   };
   const Case cases[] = {
-      {"count 0", 0, bothGiven, 1, k0},          {"null values", 2, bothNull, 1, k0},
-      {"both given", 2, bothGiven, 5, k1},       {"only step within the count", 1, bothGiven, 5, k0},
-      {"a given sim alone", 2, simOnly, 1, k1},  {"a negative count", -1, bothGiven, 1, k0},
+      {"count 0", 0, bothGiven, 1, SL::Zero},        {"null values", 2, bothNull, 1, SL::Zero},
+      {"both given", 2, bothGiven, 5, SL::One},      {"only step within the count", 1, bothGiven, 5, SL::Zero},
+      {"a given sim alone", 2, simOnly, 1, SL::One}, {"a negative count", -1, bothGiven, 1, SL::Zero},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -193,9 +194,10 @@ TEST(TestBench, SignalsAndTheirInitialValues) {
     int length;
     char value;
   };
-  const Expected expected[] = {{"cntr", 16, k0}, {"clk", 1, k0},  {"init_b", 1, k1}, {"done", 1, k0},
-                               {"fpga_ctrl", 4, kU}, {"mclk", 1, kU}, {"md", 1, kU},     {"ms_n", 1, kU},
-                               {"mw_n", 1, kU},  {"mh_n", 1, kU}, {"cclk", 1, kU},   {"prog_b", 1, kU}};
+  const Expected expected[] = {{"cntr", 16, SL::Zero}, {"clk", 1, SL::Zero},    {"init_b", 1, SL::One},
+                               {"done", 1, SL::Zero},  {"fpga_ctrl", 4, SL::U}, {"mclk", 1, SL::U},
+                               {"md", 1, SL::U},       {"ms_n", 1, SL::U},      {"mw_n", 1, SL::U},
+                               {"mh_n", 1, SL::U},     {"cclk", 1, SL::U},      {"prog_b", 1, SL::U}};
   const std::vector<Tova__s1*>& signals = d.bench->signals();
   ASSERT_EQ(signals.size(), std::size(expected));
   for (std::size_t i = 0; i < signals.size(); ++i) {
@@ -216,11 +218,11 @@ TEST(TestBench, AnInstanceLeftOutLeavesTheBenchWithItsOwnProcesses) {
   testing::internal::GetCapturedStdout();
   // fpga_ctrl(1) has no driver; fpga_ctrl(0) resolves '0' with the stimulus
   // process's 'U'; prog_b has the bench's 'H' alone.
-  const char fpgaCtrl[4] = {k1, k1, kU, kU};
+  const char fpgaCtrl[4] = {SL::One, SL::One, SL::U, SL::U};
   EXPECT_EQ(std::memcmp(d.bench->fpga_ctrl.value, fpgaCtrl, 4), 0);
-  EXPECT_EQ(d.bench->prog_b.value[0], kH);
-  EXPECT_EQ(d.bench->mh_n.value[0], kU);
-  EXPECT_EQ(d.bench->clk.value[0], k1);  // risen at 20, 60 and 100 ns
+  EXPECT_EQ(d.bench->prog_b.value[0], SL::H);
+  EXPECT_EQ(d.bench->mh_n.value[0], SL::U);
+  EXPECT_EQ(d.bench->clk.value[0], SL::One);  // risen at 20, 60 and 100 ns
 }
 
 }  // namespace
