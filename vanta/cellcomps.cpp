@@ -8,6 +8,7 @@ Vanta_cellcomps* VantaCellcomps = nullptr;
 
 namespace {
 
+using SL = TovaStdLogic;
 constexpr signed char kNoInit = -1;  // the type's default, 'U'
 
 struct GlobalSignal {
@@ -18,26 +19,26 @@ struct GlobalSignal {
 
 // Declaration order of the package.
 constexpr GlobalSignal kSignals[] = {
-    {&Vanta_cellcomps::gsr, "gsr", 2},
-    {&Vanta_cellcomps::gts, "gts", 2},
-    {&Vanta_cellcomps::prld, "prld", 2},
+    {&Vanta_cellcomps::gsr, "gsr", SL::Zero},
+    {&Vanta_cellcomps::gts, "gts", SL::Zero},
+    {&Vanta_cellcomps::prld, "prld", SL::Zero},
     {&Vanta_cellcomps::jtag_tdo_glbl, "jtag_tdo_glbl", kNoInit},
-    {&Vanta_cellcomps::jtag_tdi_glbl, "jtag_tdi_glbl", 2},
-    {&Vanta_cellcomps::jtag_tms_glbl, "jtag_tms_glbl", 2},
-    {&Vanta_cellcomps::jtag_tck_glbl, "jtag_tck_glbl", 2},
-    {&Vanta_cellcomps::jtag_trst_glbl, "jtag_trst_glbl", 2},
-    {&Vanta_cellcomps::jtag_capture_glbl, "jtag_capture_glbl", 2},
-    {&Vanta_cellcomps::jtag_reset_glbl, "jtag_reset_glbl", 3},
-    {&Vanta_cellcomps::jtag_shift_glbl, "jtag_shift_glbl", 3},
-    {&Vanta_cellcomps::jtag_update_glbl, "jtag_update_glbl", 2},
-    {&Vanta_cellcomps::jtag_sel1_glbl, "jtag_sel1_glbl", 2},
-    {&Vanta_cellcomps::jtag_sel2_glbl, "jtag_sel2_glbl", 2},
-    {&Vanta_cellcomps::jtag_sel3_glbl, "jtag_sel3_glbl", 2},
-    {&Vanta_cellcomps::jtag_sel4_glbl, "jtag_sel4_glbl", 2},
-    {&Vanta_cellcomps::jtag_user_tdo1_glbl, "jtag_user_tdo1_glbl", 4},
-    {&Vanta_cellcomps::jtag_user_tdo2_glbl, "jtag_user_tdo2_glbl", 4},
-    {&Vanta_cellcomps::jtag_user_tdo3_glbl, "jtag_user_tdo3_glbl", 4},
-    {&Vanta_cellcomps::jtag_user_tdo4_glbl, "jtag_user_tdo4_glbl", 4},
+    {&Vanta_cellcomps::jtag_tdi_glbl, "jtag_tdi_glbl", SL::Zero},
+    {&Vanta_cellcomps::jtag_tms_glbl, "jtag_tms_glbl", SL::Zero},
+    {&Vanta_cellcomps::jtag_tck_glbl, "jtag_tck_glbl", SL::Zero},
+    {&Vanta_cellcomps::jtag_trst_glbl, "jtag_trst_glbl", SL::Zero},
+    {&Vanta_cellcomps::jtag_capture_glbl, "jtag_capture_glbl", SL::Zero},
+    {&Vanta_cellcomps::jtag_reset_glbl, "jtag_reset_glbl", SL::One},
+    {&Vanta_cellcomps::jtag_shift_glbl, "jtag_shift_glbl", SL::One},
+    {&Vanta_cellcomps::jtag_update_glbl, "jtag_update_glbl", SL::Zero},
+    {&Vanta_cellcomps::jtag_sel1_glbl, "jtag_sel1_glbl", SL::Zero},
+    {&Vanta_cellcomps::jtag_sel2_glbl, "jtag_sel2_glbl", SL::Zero},
+    {&Vanta_cellcomps::jtag_sel3_glbl, "jtag_sel3_glbl", SL::Zero},
+    {&Vanta_cellcomps::jtag_sel4_glbl, "jtag_sel4_glbl", SL::Zero},
+    {&Vanta_cellcomps::jtag_user_tdo1_glbl, "jtag_user_tdo1_glbl", SL::Z},
+    {&Vanta_cellcomps::jtag_user_tdo2_glbl, "jtag_user_tdo2_glbl", SL::Z},
+    {&Vanta_cellcomps::jtag_user_tdo3_glbl, "jtag_user_tdo3_glbl", SL::Z},
+    {&Vanta_cellcomps::jtag_user_tdo4_glbl, "jtag_user_tdo4_glbl", SL::Z},
 };
 
 }  // namespace
