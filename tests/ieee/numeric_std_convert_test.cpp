@@ -76,9 +76,9 @@ TEST(NumericStdToInteger, EdgeCases) {
   };
   for (const auto& c : cases) {
     ReportLog log;
-    EXPECT_EQ(p.GcZ(c.arg.data(), c.arg.b()), c.asUnsigned) << show(c.arg.data(), c.arg.range);
-    EXPECT_EQ(p.Gd5(c.arg.data(), c.arg.b()), c.asSigned) << show(c.arg.data(), c.arg.range);
-    EXPECT_EQ(log.take(), c.reports) << show(c.arg.data(), c.arg.range);
+    EXPECT_EQ(p.GcZ(c.arg.data(), c.arg.b()), c.asUnsigned) << show(c.arg.data(), c.arg.bounds);
+    EXPECT_EQ(p.Gd5(c.arg.data(), c.arg.b()), c.asSigned) << show(c.arg.data(), c.arg.bounds);
+    EXPECT_EQ(log.take(), c.reports) << show(c.arg.data(), c.arg.bounds);
   }
 }
 
@@ -168,7 +168,7 @@ TEST(NumericStdResize, EdgeCases) {
   for (const auto& c : cases) {
     ReportLog log;
     EXPECT_EQ(c.isSigned ? resizeSigned(c.arg, c.size) : resizeUnsigned(c.arg, c.size), c.result)
-        << show(c.arg.data(), c.arg.range) << " to " << c.size;
+        << show(c.arg.data(), c.arg.bounds) << " to " << c.size;
     EXPECT_EQ(log.take(), Texts{});
   }
 }

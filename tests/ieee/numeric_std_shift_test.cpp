@@ -78,7 +78,7 @@ std::string expected(const Form& f, unsigned __int128 v, int w, long long c, con
     case Ref::ArithRight: break;
   }
   // SHIFT_RIGHT on SIGNED hands ARG back with its own bounds.
-  if (c == 0 || w == 1) return show(arg.data(), arg.range);
+  if (c == 0 || w == 1) return show(arg.data(), arg.bounds);
   return shown(arithmetic(v, w, c), w);
 }
 
@@ -88,7 +88,7 @@ void expectExact(unsigned __int128 v, int w, long long c) {
     for (const Form& f : kForms) {
       if (!f.integerCount && c < 0) continue;
       EXPECT_EQ(shift(f.fn, arg, static_cast<int>(c)), expected(f, v, w, c, arg))
-          << f.name << " of " << show(arg.data(), arg.range) << " by " << c;
+          << f.name << " of " << show(arg.data(), arg.bounds) << " by " << c;
     }
   }
 }

@@ -1,65 +1,28 @@
-// Helpers of the numeric_std tests: the package objects, vectors written as
-// literals, results shown with their bounds, exact values of '0'/'1'
-// vectors, and the reports a call makes.
+// Helpers of the numeric_std tests: the package object, results shown with
+// their bounds, exact values of '0'/'1' vectors, and the reports a call
+// makes.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "frame.h"
-#include "numeric_std.h"
-#include "std_logic_1164.h"
+#include "ieee_testing.h"
 
 namespace numeric_std_testing {
 
-constexpr std::string_view kLiterals = "UX01ZWLH-";
+using ieee_testing::code;
+using ieee_testing::kLiterals;
+using ieee_testing::Vec;
+using ieee_testing::vec;
 
-inline Ieee_numeric_std& pkg() {
-  if (!IeeeStd_logic_1164) tovaConstructPackage<Ieee_std_logic_1164, IeeeStd_logic_1164>("Std_logic_1164");
-  if (!IeeeNumeric_std) tovaConstructPackage<Ieee_numeric_std, IeeeNumeric_std>("Numeric_std");
-  return *IeeeNumeric_std;
-}
-
-inline char code(char literal) { return static_cast<char>(kLiterals.find(literal)); }
-
-inline TovaConstraints bounds(int left, int right, int direction) {
-  TovaConstraints c;
-  c.setConstraints(left, right, direction);
-  return c;
-}
-
-// An array argument: element bytes and bounds.
-struct Vec {
-  std::string bytes;
-  TovaConstraints range;
-  const char* data() const { return bytes.data(); }
-  const TovaConstraints* b() const { return &range; }
-};
-
-// A vector written leftmost element first, bounded (length - 1 downto 0)
-// or from `left` in `direction`.
-inline Vec vec(std::string_view literals, int left, int direction) {
-  Vec v;
-  for (char c : literals) v.bytes.push_back(code(c));
-  const int n = static_cast<int>(literals.size());
-  v.range = bounds(left, n == 0 ? left - direction : left + (n - 1) * direction, direction);
-  return v;
-}
-inline Vec vec(std::string_view literals) { return vec(literals, static_cast<int>(literals.size()) - 1, -1); }
+inline Ieee_numeric_std& pkg() { return *ieee_testing::numericPackage(); }
 
 // "0110 (3 downto 0)": a result's literals and bounds.
 inline std::string show(const char* bytes, const TovaConstraints& b) {
-  std::string s;
-  for (int i = 0; i < b.length(); ++i) {
-    const int c = bytes[i];
-    s.push_back(c >= 0 && c < 9 ? kLiterals[static_cast<std::size_t>(c)] : '?');
-  }
-  s += " (" + std::to_string(b.left) + (b.direction == -1 ? " downto " : " to ") + std::to_string(b.right) + ")";
-  return s;
+  return ieee_testing::literalsOf(bytes, b.length()) + " (" + std::to_string(b.left) +
+         (b.direction == -1 ? " downto " : " to ") + std::to_string(b.right) + ")";
 }
 
 // The width-bit '0'/'1' vector of value (zero above bit 127), bounded like vec().
@@ -74,7 +37,7 @@ inline Vec bitsOf(unsigned __int128 value, int width) { return bitsOf(value, wid
 inline std::string shown(unsigned __int128 value, int width) {
   if (width == 0) return " (0 downto 1)";
   const Vec v = bitsOf(value, width);
-  return show(v.data(), v.range);
+  return show(v.data(), v.bounds);
 }
 
 inline unsigned __int128 mask(int width) {
@@ -98,26 +61,12 @@ class ReportLog {
 
   std::vector<std::string> take() {
     capturing_ = false;
-    const std::string out = testing::internal::GetCapturedStdout();
     std::vector<std::string> texts;
     int counted[4] = {0, 0, 0, 0};
-    std::size_t pos = 0;
-    while (pos < out.size()) {
-      std::size_t end = out.find('\n', pos);
-      if (end == std::string::npos) end = out.size();
-      const std::string line = out.substr(pos, end - pos);
-      pos = end + 1;
-      if (line.rfind("** ", 0) != 0) {
-        std::printf("%s\n", line.c_str());
-        continue;
-      }
-      // "** <Severity>: <time>+<delta>: <text>"
-      const std::size_t sev = line.find(": ");
-      const std::size_t text = line.find(": ", sev + 2);
-      const std::string word = line.substr(3, sev - 3);
-      texts.push_back(word + ": " + line.substr(text + 2));
+    for (const ieee_testing::Report& r : ieee_testing::reportsIn(testing::internal::GetCapturedStdout())) {
+      texts.push_back(r.severity + ": " + r.text);
       for (int s = 0; s < 4; ++s)
-        if (word == kWords[s]) ++counted[s];
+        if (r.severity == kWords[s]) ++counted[s];
     }
     for (int s = 0; s < 4; ++s) EXPECT_EQ(globalKernel->reportCount(s) - before_[s], counted[s]) << kWords[s];
     return texts;

@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "frame.h"
-#include "std_logic_1164.h"
+#include "ieee_testing.h"
 
 namespace {
 
@@ -23,10 +22,7 @@ using SL = TovaStdLogic;
 constexpr char kNone = -1;
 constexpr long long kStep = 10000000;  // 10 ns
 
-Ieee_std_logic_1164* pkg() {
-  if (!IeeeStd_logic_1164) tovaConstructPackage<Ieee_std_logic_1164, IeeeStd_logic_1164>("Std_logic_1164");
-  return IeeeStd_logic_1164;
-}
+Ieee_std_logic_1164* pkg() { return ieee_testing::logicPackage(); }
 
 struct Sample {
   long long time;

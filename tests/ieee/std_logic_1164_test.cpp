@@ -6,42 +6,17 @@
 #include <string>
 #include <string_view>
 
-#include "frame.h"
-#include "std_logic_1164.h"
+#include "ieee_testing.h"
 
 namespace {
 
-constexpr std::string_view kLiterals = "UX01ZWLH-";
+using ieee_testing::bounds;
+using ieee_testing::code;
+using ieee_testing::codesOf;
+using ieee_testing::kLiterals;
+using ieee_testing::literalsOf;
 
-Ieee_std_logic_1164* pkg() {
-  if (!IeeeStd_logic_1164) tovaConstructPackage<Ieee_std_logic_1164, IeeeStd_logic_1164>("Std_logic_1164");
-  return IeeeStd_logic_1164;
-}
-
-char code(char literal) { return static_cast<char>(kLiterals.find(literal)); }
-
-// Value bytes of a std_ulogic vector written as literals ("01ZH").
-std::string codes(std::string_view literals) {
-  std::string bytes;
-  for (char c : literals) bytes.push_back(code(c));
-  return bytes;
-}
-
-// The literals of n std_ulogic codes, for readable comparisons.
-std::string literals(const char* bytes, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) {
-    int c = bytes[i];
-    s.push_back(c >= 0 && c < 9 ? kLiterals[static_cast<std::size_t>(c)] : '?');
-  }
-  return s;
-}
-
-TovaConstraints bounds(int left, int right, int direction) {
-  TovaConstraints c;
-  c.setConstraints(left, right, direction);
-  return c;
-}
+Ieee_std_logic_1164* pkg() { return ieee_testing::logicPackage(); }
 
 // The tables of IEEE Std 1164, row = left operand, column = right operand,
 // both in the order U X 0 1 Z W L H -.
@@ -108,7 +83,7 @@ TEST(StdLogic1164Package, TablesEqualTheStandard) {
                         TwoD{&p->or_table, &kOr}, TwoD{&p->xor_table, &kXor}}) {
     ASSERT_EQ(t.constant->byteSize, 81) << t.constant->name();
     for (int row = 0; row < 9; ++row)
-      EXPECT_EQ(literals(t.constant->value + row * 9, 9), (*t.expected)[static_cast<std::size_t>(row)])
+      EXPECT_EQ(literalsOf(t.constant->value + row * 9, 9), (*t.expected)[static_cast<std::size_t>(row)])
           << t.constant->name() << " row " << kLiterals[static_cast<std::size_t>(row)];
   }
   struct OneD {
@@ -118,7 +93,7 @@ TEST(StdLogic1164Package, TablesEqualTheStandard) {
   for (const OneD& t : {OneD{&p->not_table, kNot}, OneD{&p->cvt_to_x01, kToX01}, OneD{&p->cvt_to_x01z, kToX01Z},
                         OneD{&p->cvt_to_ux01, kToUX01}}) {
     ASSERT_EQ(t.constant->byteSize, 9) << t.constant->name();
-    EXPECT_EQ(literals(t.constant->value, 9), t.expected) << t.constant->name();
+    EXPECT_EQ(literalsOf(t.constant->value, 9), t.expected) << t.constant->name();
   }
 }
 
@@ -135,7 +110,7 @@ TEST(StdLogic1164Resolution, EdgeCases) {
       {"ZLZ", 'L'}, {"LLH", 'W'}, {"1HZ", '1'}, {"W-U", 'U'}, {"HHHH", 'H'}, {"ZZZZ0", '0'},
   };
   for (const Case& c : cases) {
-    std::string s = codes(c.drivers);
+    std::string s = codesOf(c.drivers);
     TovaConstraints b = bounds(0, static_cast<int>(s.size()) - 1, Tova::To);
     EXPECT_EQ(pkg()->Gx(s.data(), &b), code(c.expected)) << c.drivers;
   }
@@ -232,7 +207,7 @@ TEST(StdLogic1164Vectors, EveryPairElementByElement) {
       for (char e : row) expected.push_back(c.inverted ? notOf(e) : e);
     TovaConstraints out;
     const char* result = (pkg()->*c.op)(&out, l.data(), &lb, r.data(), &rb);
-    EXPECT_EQ(literals(result, 81), expected) << c.name;
+    EXPECT_EQ(literalsOf(result, 81), expected) << c.name;
     EXPECT_EQ(out.left, 1) << c.name;
     EXPECT_EQ(out.right, 81) << c.name;
     EXPECT_EQ(out.direction, Tova::To) << c.name;
@@ -240,7 +215,7 @@ TEST(StdLogic1164Vectors, EveryPairElementByElement) {
 }
 
 TEST(StdLogic1164Vectors, UnequalLengthsReportOnceAndGiveUs) {
-  std::string l = codes("110"), r = codes("1111"), same = codes("111");
+  std::string l = codesOf("110"), r = codesOf("1111"), same = codesOf("111");
   TovaConstraints lb = bounds(2, 0, Tova::Downto), rb = bounds(0, 3, Tova::To), sb = bounds(1, 3, Tova::To);
   for (const VectorOpCase& c : kVectorOps) {
     // A result of an earlier call must not show through.
@@ -256,7 +231,7 @@ TEST(StdLogic1164Vectors, UnequalLengthsReportOnceAndGiveUs) {
     EXPECT_EQ(globalKernel->reportCount(SevFailure), failures + 1) << c.name;
     EXPECT_NE(printed.find(": " + std::string(c.message) + "\n"), std::string::npos) << c.name << ": " << printed;
     EXPECT_EQ(printed.find("** Failure"), 0u) << c.name;
-    EXPECT_EQ(literals(result, 3), "UUU") << c.name;
+    EXPECT_EQ(literalsOf(result, 3), "UUU") << c.name;
     EXPECT_EQ(out.left, 1);
     EXPECT_EQ(out.right, 3);
     EXPECT_EQ(out.direction, Tova::To);
@@ -265,26 +240,26 @@ TEST(StdLogic1164Vectors, UnequalLengthsReportOnceAndGiveUs) {
 
 TEST(StdLogic1164Vectors, ResultIsIndexedFromOneWhateverTheOperandBounds) {
   // l(7 downto 0) = "0011ZZHL": result(1) comes from l(7), the leftmost.
-  std::string l = codes("0011ZZHL"), r = codes("01010101");
+  std::string l = codesOf("0011ZZHL"), r = codesOf("01010101");
   TovaConstraints lb = bounds(7, 0, Tova::Downto), rb = bounds(7, 0, Tova::Downto);
   TovaConstraints out;
   const char* result = pkg()->G2u(&out, l.data(), &lb, r.data(), &rb);
-  EXPECT_EQ(literals(result, 8), "0111X111");
+  EXPECT_EQ(literalsOf(result, 8), "0111X111");
   EXPECT_EQ(out.left, 1);
   EXPECT_EQ(out.right, 8);
   EXPECT_EQ(out.direction, Tova::To);
   EXPECT_EQ(out.length(), 8);
 
   result = pkg()->G3x(&out, l.data(), &lb);
-  EXPECT_EQ(literals(result, 8), "1100XX01");
+  EXPECT_EQ(literalsOf(result, 8), "1100XX01");
   EXPECT_EQ(out.left, 1);
   EXPECT_EQ(out.right, 8);
   result = pkg()->G3D(&out, l.data(), &lb);
-  EXPECT_EQ(literals(result, 8), "1100XX01");
+  EXPECT_EQ(literalsOf(result, 8), "1100XX01");
 }
 
 TEST(StdLogic1164Vectors, BoundsFollowEachCallAndKeptResultsAreCopies) {
-  std::string three = codes("01H"), five = codes("LHLH-");
+  std::string three = codesOf("01H"), five = codesOf("LHLH-");
   TovaConstraints b3 = bounds(2, 0, Tova::Downto), b5 = bounds(10, 14, Tova::To);
   TovaConstraints out3, out5, outAgain;
   const char* r3 = pkg()->G1W(&out3, three.data(), &b3, three.data(), &b3);
@@ -295,9 +270,9 @@ TEST(StdLogic1164Vectors, BoundsFollowEachCallAndKeptResultsAreCopies) {
   EXPECT_EQ(outAgain.right, 3);
   EXPECT_NE(r3, again);
   EXPECT_NE(r3, r5);
-  EXPECT_EQ(literals(r3, 3), "011");
-  EXPECT_EQ(literals(r5, 5), "0101X");
-  EXPECT_EQ(literals(again, 3), "011");
+  EXPECT_EQ(literalsOf(r3, 3), "011");
+  EXPECT_EQ(literalsOf(r5, 5), "0101X");
+  EXPECT_EQ(literalsOf(again, 3), "011");
 
   // The same holds for the conversions with descending results.
   TovaConstraints c3, c5;
@@ -320,7 +295,7 @@ TEST(StdLogic1164Conversions, ToBitAndToBitvector) {
     EXPECT_EQ(p->G3M(static_cast<char>(v), 0), expectedWith0[v] - '0') << kLiterals[v];
     EXPECT_EQ(p->G3M(static_cast<char>(v), 1), expectedWith1[v] - '0') << kLiterals[v];
   }
-  std::string all = codes(kLiterals);
+  std::string all = codesOf(kLiterals);
   TovaConstraints b = bounds(0, 8, Tova::To);
   for (auto f : {&Ieee_std_logic_1164::G3V, &Ieee_std_logic_1164::G43}) {
     TovaConstraints out;
@@ -382,18 +357,18 @@ TEST(StdLogic1164Conversions, LogicAndBitVectorsToLogicVectors) {
                         Case{"To_UX01 sulv", &Ieee_std_logic_1164::G6i, false}}) {
     TovaConstraints out;
     const char* result = (p->*c.f)(&out, bits, &bb);
-    EXPECT_EQ(literals(result, 5), "0110U") << c.name;
+    EXPECT_EQ(literalsOf(result, 5), "0110U") << c.name;
     EXPECT_EQ(out.left, c.descending ? 4 : 1) << c.name;
     EXPECT_EQ(out.right, c.descending ? 0 : 5) << c.name;
     EXPECT_EQ(out.direction, c.descending ? Tova::Downto : Tova::To) << c.name;
   }
   // Logic vectors are copied, the leftmost element first.
-  std::string s = codes("UX01ZWLH-");
+  std::string s = codesOf("UX01ZWLH-");
   TovaConstraints sb = bounds(3, 11, Tova::To);
   for (Conversion f : {&Ieee_std_logic_1164::G4n, &Ieee_std_logic_1164::G4A}) {
     TovaConstraints out;
     const char* result = (p->*f)(&out, s.data(), &sb);
-    EXPECT_EQ(literals(result, 9), kLiterals);
+    EXPECT_EQ(literalsOf(result, 9), kLiterals);
     EXPECT_EQ(out.left, 8);
     EXPECT_EQ(out.right, 0);
   }
@@ -401,11 +376,11 @@ TEST(StdLogic1164Conversions, LogicAndBitVectorsToLogicVectors) {
 
 TEST(StdLogic1164Conversions, StrengthStripping) {
   Ieee_std_logic_1164* p = pkg();
-  std::string zlhw = codes("ZLHW-");
+  std::string zlhw = codesOf("ZLHW-");
   TovaConstraints b = bounds(4, 0, Tova::Downto);
   TovaConstraints out;
   const char* x01 = p->G4G(&out, zlhw.data(), &b);
-  EXPECT_EQ(literals(x01, 5), "X01XX");
+  EXPECT_EQ(literalsOf(x01, 5), "X01XX");
   EXPECT_EQ(out.left, 1);
   EXPECT_EQ(out.right, 5);
   EXPECT_EQ(out.direction, Tova::To);
@@ -418,7 +393,7 @@ TEST(StdLogic1164Conversions, StrengthStripping) {
     Vector slv, sulv;
     std::string_view expected;
   };
-  std::string all = codes(kLiterals);
+  std::string all = codesOf(kLiterals);
   TovaConstraints ab = bounds(0, 8, Tova::To);
   for (const Case& c : {Case{"To_X01", &Ieee_std_logic_1164::G4T, &Ieee_std_logic_1164::G4G,
                              &Ieee_std_logic_1164::G4M, kToX01},
@@ -428,8 +403,8 @@ TEST(StdLogic1164Conversions, StrengthStripping) {
                              &Ieee_std_logic_1164::G60, kToUX01}}) {
     for (std::size_t v = 0; v < 9; ++v)
       EXPECT_EQ((p->*c.scalar)(static_cast<char>(v)), code(c.expected[v])) << c.name << " " << kLiterals[v];
-    EXPECT_EQ(literals((p->*c.slv)(&out, all.data(), &ab), 9), c.expected) << c.name;
-    EXPECT_EQ(literals((p->*c.sulv)(&out, all.data(), &ab), 9), c.expected) << c.name;
+    EXPECT_EQ(literalsOf((p->*c.slv)(&out, all.data(), &ab), 9), c.expected) << c.name;
+    EXPECT_EQ(literalsOf((p->*c.sulv)(&out, all.data(), &ab), 9), c.expected) << c.name;
   }
 }
 
@@ -475,7 +450,7 @@ TEST(StdLogic1164Conversions, IsX) {
   };
   for (const Case& c : {Case{"01LH", false}, Case{"01LHZ", true}, Case{"U011", true}, Case{"00-0", true},
                         Case{"0W", true}, Case{"X", true}, Case{"H", false}}) {
-    std::string s = codes(c.value);
+    std::string s = codesOf(c.value);
     TovaConstraints b = bounds(static_cast<int>(s.size()) - 1, 0, Tova::Downto);
     EXPECT_EQ(p->G6I(s.data(), &b), c.expected) << c.value;
     EXPECT_EQ(p->G6P(s.data(), &b), c.expected) << c.value;

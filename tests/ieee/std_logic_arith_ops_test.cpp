@@ -11,37 +11,17 @@
 #include <string_view>
 #include <vector>
 
-#include "frame.h"
-#include "std_logic_1164.h"
-#include "std_logic_arith.h"
+#include "ieee_testing.h"
 
 namespace {
 
 using Arith = Ieee_std_logic_arith;
 
-Arith* arith() {
-  if (!globalDesign) TovaDesign::initDesign();
-  if (!IeeeStd_logic_1164) tovaConstructPackage<Ieee_std_logic_1164, IeeeStd_logic_1164>("Std_logic_1164");
-  if (!IeeeStd_logic_arith) tovaConstructPackage<Ieee_std_logic_arith, IeeeStd_logic_arith>("Std_logic_arith");
-  return IeeeStd_logic_arith;
-}
+using ieee_testing::codesOf;
+using ieee_testing::kLiterals;
+using ieee_testing::literalsOf;
 
-constexpr std::string_view kCodes = "UX01ZWLH-";
-
-std::string codesOf(std::string_view s) {
-  std::string bytes;
-  for (char c : s) bytes += static_cast<char>(kCodes.find(c));
-  return bytes;
-}
-
-std::string textOf(const char* bytes, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) {
-    unsigned c = static_cast<unsigned char>(bytes[i]);
-    s += c < kCodes.size() ? kCodes[c] : '?';
-  }
-  return s;
-}
+Arith* arith() { return ieee_testing::arithPackage(); }
 
 int warnings() { return globalKernel->reportCount(SevWarning); }
 
@@ -60,8 +40,8 @@ struct Operand {
   int width() const { return b.length(); }
   std::string text() const {
     if (kind == Kind::I) return std::to_string(i);
-    if (kind == Kind::B) return std::string("'") + kCodes[static_cast<std::size_t>(c)] + "'";
-    return '"' + textOf(bytes.data(), width()) + '"';
+    if (kind == Kind::B) return std::string("'") + kLiterals[static_cast<std::size_t>(c)] + "'";
+    return '"' + literalsOf(bytes.data(), width()) + '"';
   }
 };
 
@@ -170,7 +150,7 @@ Result run(const ArrayCall& f, const Operand& l, const Operand& r) {
   TovaConstraints out;
   out.setConstraints(-99, -99, Tova::To);
   const char* bytes = f(&out, l, r);
-  return Result{textOf(bytes, out.length()), out};
+  return Result{literalsOf(bytes, out.length()), out};
 }
 
 // ---- "+", "-" and "*" against exact arithmetic
@@ -384,7 +364,7 @@ Operand vec(std::string_view s, int left, int direction) {
 }
 Operand vec(std::string_view s) { return vec(s, static_cast<int>(s.size()) - 1, Tova::Downto); }
 Operand integer(int v) { return Operand{Kind::I, "", {}, v, 0, v}; }
-Operand ulogic(char c) { return Operand{Kind::B, "", {}, 0, static_cast<char>(kCodes.find(c)), 0}; }
+Operand ulogic(char c) { return Operand{Kind::B, "", {}, 0, static_cast<char>(kLiterals.find(c)), 0}; }
 
 struct EdgeCase {
   const char* name;
@@ -419,7 +399,7 @@ Result runUnary(Unary f, const Operand& l) {
   TovaConstraints out;
   out.setConstraints(-99, -99, Tova::To);
   const char* bytes = (arith()->*f)(&out, l.bytes.data(), &l.b);
-  return Result{textOf(bytes, out.length()), out};
+  return Result{literalsOf(bytes, out.length()), out};
 }
 
 TEST(ArithUnary, PlusCopiesMinusAndAbsNegateOverAllSmallOperands) {
@@ -446,7 +426,7 @@ TEST(ArithUnary, PlusCopiesMinusAndAbsNegateOverAllSmallOperands) {
       bool copies = row.op == '+' || (row.op == 'a' && l.value >= 0);
       Result got = runUnary(row.f, l);
       if (copies) {
-        EXPECT_EQ(got.text, textOf(l.bytes.data(), n)) << row.name << "(" << l.text() << ")";
+        EXPECT_EQ(got.text, literalsOf(l.bytes.data(), n)) << row.name << "(" << l.text() << ")";
         EXPECT_TRUE(got.b.left == l.b.left && got.b.right == l.b.right && got.b.direction == l.b.direction)
             << row.name << "(" << l.text() << ") keeps L's bounds";
       } else {
@@ -639,7 +619,7 @@ TEST(ArithWide, UnsignedPlusAndMinusIntegerModuloTheWidth) {
             mask;
         std::string want;
         for (int k = width - 1; k >= 0; --k) want += ((expected >> k) & 1) ? '1' : '0';
-        EXPECT_EQ(textOf(s, out.length()), want) << text << (minus ? " - " : " + ") << r;
+        EXPECT_EQ(literalsOf(s, out.length()), want) << text << (minus ? " - " : " + ") << r;
         EXPECT_EQ(out.left, width - 1);
         EXPECT_EQ(out.direction, Tova::Downto);
       }

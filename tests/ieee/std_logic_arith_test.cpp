@@ -111,7 +111,7 @@ TEST(ArithPackage, RegionTypesAndTables) {
 
   EXPECT_STREQ(p->tbl_binary.name(), "tbl_binary");
   EXPECT_FALSE(p->tbl_binary.isLocal());
-  EXPECT_EQ(text(p->tbl_binary.value, p->tbl_binary.byteSize), "XX01XX01X");
+  EXPECT_EQ(literalsOf(p->tbl_binary.value, p->tbl_binary.byteSize), "XX01XX01X");
   EXPECT_STREQ(p->is_x.name(), "is_x");
   ASSERT_EQ(p->is_x.byteSize, 9);
   EXPECT_EQ(std::string(p->is_x.value, 9), std::string("\1\1\0\0\1\1\0\0\1", 9));
@@ -130,9 +130,9 @@ TEST(ArithBits, XorAndOrTreatMetavaluesAsStated) {
   for (const Case& c : cases) {
     const int a = codesOf(std::string(1, c.a))[0], b = codesOf(std::string(1, c.b))[0];
     SCOPED_TRACE(std::string(1, c.a) + c.b);
-    EXPECT_EQ(kCodes[static_cast<std::size_t>(PellXor(a, b))], c.x);
-    EXPECT_EQ(kCodes[static_cast<std::size_t>(PellAnd(a, b))], c.andv);
-    EXPECT_EQ(kCodes[static_cast<std::size_t>(PellOr(a, b))], c.orv);
+    EXPECT_EQ(kLiterals[static_cast<std::size_t>(PellXor(a, b))], c.x);
+    EXPECT_EQ(kLiterals[static_cast<std::size_t>(PellAnd(a, b))], c.andv);
+    EXPECT_EQ(kLiterals[static_cast<std::size_t>(PellOr(a, b))], c.orv);
   }
 }
 
@@ -151,7 +151,7 @@ TEST(ArithBits, TwosComplementKeepsTheRightmostOneAndRight) {
   for (const auto& [in, expected] : cases) {
     std::string bytes = codesOf(in);
     PellTwosComp(bytes.data(), static_cast<int>(bytes.size()));
-    EXPECT_EQ(text(bytes.data(), static_cast<int>(bytes.size())), expected) << in;
+    EXPECT_EQ(literalsOf(bytes.data(), static_cast<int>(bytes.size())), expected) << in;
   }
 }
 
@@ -201,7 +201,7 @@ TEST(ArithMakeBinary, OneElement) {
   const auto reports = reportsOf([&] {
     for (char c : in) out += p->F24(c);
   });
-  EXPECT_EQ(text(out.data(), 9), "XX01XX01X");
+  EXPECT_EQ(literalsOf(out.data(), 9), "XX01XX01X");
   EXPECT_EQ(countOf(reports, kGeneric), 5);
 }
 

@@ -12,39 +12,17 @@
 #include <string_view>
 #include <vector>
 
-#include "frame.h"
-#include "std_logic_1164.h"
-#include "std_logic_arith.h"
+#include "ieee_testing.h"
 
 namespace {
 
 using Unsigned = Ieee_std_logic_unsigned;
 
-Unsigned* pkg() {
-  if (!globalDesign) TovaDesign::initDesign();
-  if (!IeeeStd_logic_1164) tovaConstructPackage<Ieee_std_logic_1164, IeeeStd_logic_1164>("Std_logic_1164");
-  if (!IeeeStd_logic_arith) tovaConstructPackage<Ieee_std_logic_arith, IeeeStd_logic_arith>("Std_logic_arith");
-  if (!IeeeStd_logic_unsigned)
-    tovaConstructPackage<Ieee_std_logic_unsigned, IeeeStd_logic_unsigned>("Std_logic_unsigned");
-  return IeeeStd_logic_unsigned;
-}
+using ieee_testing::codesOf;
+using ieee_testing::kLiterals;
+using ieee_testing::literalsOf;
 
-constexpr std::string_view kCodes = "UX01ZWLH-";
-
-std::string codesOf(std::string_view s) {
-  std::string bytes;
-  for (char c : s) bytes += static_cast<char>(kCodes.find(c));
-  return bytes;
-}
-
-std::string textOf(const char* bytes, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) {
-    unsigned c = static_cast<unsigned char>(bytes[i]);
-    s += c < kCodes.size() ? kCodes[c] : '?';
-  }
-  return s;
-}
+Unsigned* pkg() { return ieee_testing::unsignedPackage(); }
 
 int warnings() { return globalKernel->reportCount(SevWarning); }
 
@@ -90,8 +68,8 @@ struct Operand {
   int width() const { return b.length(); }
   std::string text() const {
     if (kind == Kind::I) return std::to_string(i);
-    if (kind == Kind::B) return std::string("'") + kCodes[static_cast<std::size_t>(c)] + "'";
-    return '"' + textOf(bytes.data(), width()) + '"';
+    if (kind == Kind::B) return std::string("'") + kLiterals[static_cast<std::size_t>(c)] + "'";
+    return '"' + literalsOf(bytes.data(), width()) + '"';
   }
 };
 
@@ -182,7 +160,7 @@ Result run(const ArrayCall& f, const Operand& l, const Operand& r) {
   TovaConstraints out;
   out.setConstraints(-99, -99, Tova::To);
   const char* bytes = f(&out, l, r);
-  return Result{textOf(bytes, out.length()), out};
+  return Result{literalsOf(bytes, out.length()), out};
 }
 
 // ---- the package object
@@ -267,12 +245,12 @@ TEST(StdLogicUnsigned, UnaryPlusCopiesWithTheOperandsBounds) {
   for (const Operand& l : operandsOf(Kind::V)) {
     TovaConstraints out;
     const char* bytes = pkg()->Add97(&out, l.bytes.data(), &l.b);
-    EXPECT_EQ(textOf(bytes, out.length()), textOf(l.bytes.data(), l.width()));
+    EXPECT_EQ(literalsOf(bytes, out.length()), literalsOf(l.bytes.data(), l.width()));
     EXPECT_TRUE(sameBounds(out, l.b));
   }
   Operand lh = vec("LH-", 2, Tova::To);
   TovaConstraints out;
-  EXPECT_EQ(textOf(pkg()->Add97(&out, lh.bytes.data(), &lh.b), 3), "LH-") << "copied unchanged";
+  EXPECT_EQ(literalsOf(pkg()->Add97(&out, lh.bytes.data(), &lh.b), 3), "LH-") << "copied unchanged";
 }
 
 // ---- comparisons against exact arithmetic
@@ -351,7 +329,7 @@ TEST(StdLogicUnsigned, ShiftsMoveBitsByTheCountsValue) {
         long long expected = row.left ? arg.value << count.value : arg.value >> count.value;
         TovaConstraints out;
         const char* bytes = (pkg()->*row.f)(&out, arg.bytes.data(), &arg.b, count.bytes.data(), &count.b);
-        EXPECT_EQ(textOf(bytes, out.length()), bitsOf(expected, w))
+        EXPECT_EQ(literalsOf(bytes, out.length()), bitsOf(expected, w))
             << row.name << "(" << arg.text() << ", " << count.text() << ")";
         EXPECT_TRUE(sameBounds(out, downTo(w))) << row.name << "(" << arg.text() << ", " << count.text() << ")";
       }
@@ -448,17 +426,17 @@ TEST(StdLogicUnsigned, Add26OnASliceReadsAndWritesOnlyTheSlice) {
   const char* sum = pkg()->Add26(&out, cntr.elements() + 15, &slice, 1);
   EXPECT_EQ(out.length(), 12);
   EXPECT_TRUE(sameBounds(out, slice));
-  EXPECT_EQ(textOf(sum, 12), "100000000000");
+  EXPECT_EQ(literalsOf(sum, 12), "100000000000");
   EXPECT_EQ(cntr.buffer, before) << "no byte of the signal value or its guards changed";
 
   cntr.set(15, "111111111111");
-  EXPECT_EQ(textOf(pkg()->Add26(&out, cntr.elements() + 15, &slice, 1), 12), "000000000000") << "wraps";
+  EXPECT_EQ(literalsOf(pkg()->Add26(&out, cntr.elements() + 15, &slice, 1), 12), "000000000000") << "wraps";
 
   // cntr(26 downto 12) + step, from element 0.
   cntr.set(0, "000000000000101");
   TovaConstraints high;
   high.setConstraints(26, 12, Tova::Downto);
-  EXPECT_EQ(textOf(pkg()->Add26(&out, cntr.elements(), &high, 3), 15), "000000000001000");
+  EXPECT_EQ(literalsOf(pkg()->Add26(&out, cntr.elements(), &high, 3), 15), "000000000001000");
   EXPECT_TRUE(sameBounds(out, high));
 }
 
@@ -493,7 +471,7 @@ TEST(StdLogicUnsigned, ComparisonsOfSlicesAndLiterals) {
   // "+" of a slice and a literal: the longer length, (n-1 downto 0).
   TovaConstraints out;
   const char* sum = pkg()->Add17(&out, c + 19, &low, la4.data(), &lit3);
-  EXPECT_EQ(textOf(sum, out.length()), "01100");
+  EXPECT_EQ(literalsOf(sum, out.length()), "01100");
   EXPECT_TRUE(sameBounds(out, downTo(5)));
 }
 
@@ -521,7 +499,7 @@ TEST(StdLogicUnsigned, HotPathCallsNeedNoNewTransientMemory) {
     pkg()->Equal_StdV_StdV(cntr.elements() + 15, &low, la3.data(), &lit);
   }
   EXPECT_EQ(TovaMemPool::transientCapacity(), capacity);
-  EXPECT_EQ(textOf(cntr.elements() + 15, 12), bitsOf(10000, 12));
+  EXPECT_EQ(literalsOf(cntr.elements() + 15, 12), bitsOf(10000, 12));
 }
 
 }  // namespace
