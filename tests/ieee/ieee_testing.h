@@ -1,11 +1,13 @@
 // What the tests of the ieee packages share: the package objects, std_ulogic
-// vectors written as literals ("01ZH") and read back, bounds records, and
-// the kernel's reports in captured standard output.
+// vectors written as literals ("01ZH") and read back, bounds records, the
+// kernel's reports in captured standard output, and the operands and calls
+// of the tables that run the arithmetic overloads against exact arithmetic.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -126,12 +128,165 @@ inline std::vector<Report> reportsIn(const std::string& out) {
   return reports;
 }
 
+inline int warnings() { return globalKernel->reportCount(SevWarning); }
+
 // The reports that f makes.
 template <class F>
 std::vector<Report> reportsOf(F f) {
   testing::internal::CaptureStdout();
   f();
   return reportsIn(testing::internal::GetCapturedStdout());
+}
+
+// ---- operator tables: operands of each kind, and every overload called
+// through one shape
+
+// UNSIGNED, SIGNED, STD_LOGIC_VECTOR, INTEGER, STD_ULOGIC.
+enum class Kind { U, S, V, I, B };
+
+inline long long wrapUnsigned(long long x, int n) {
+  if (n == 0) return 0;
+  long long m = 1LL << n;
+  return ((x % m) + m) % m;
+}
+
+inline long long wrapSigned(long long x, int n) {
+  long long u = wrapUnsigned(x, n);
+  return n > 0 && u >= (1LL << (n - 1)) ? u - (1LL << n) : u;
+}
+
+// The n low bits of x as '0' and '1', the highest first.
+inline std::string bitsOf(long long x, int n) {
+  std::string s;
+  for (int k = n - 1; k >= 0; --k) s += (wrapUnsigned(x, n) >> k) & 1 ? '1' : '0';
+  return s;
+}
+
+struct Operand {
+  Kind kind;
+  std::string bytes;  // vector elements, left first
+  TovaConstraints b;
+  int i = 0;
+  char c = 0;
+  long long value = 0;  // the number the operator reads
+
+  int width() const { return b.length(); }
+  std::string text() const {
+    if (kind == Kind::I) return std::to_string(i);
+    if (kind == Kind::B) return std::string("'") + kLiterals[static_cast<std::size_t>(c)] + "'";
+    return '"' + literalsOf(bytes.data(), width()) + '"';
+  }
+};
+
+// A vector operand written as literals, bounded from `left` in `direction`.
+inline Operand vectorOf(Kind kind, std::string_view s, int left, int direction) {
+  Operand o{kind, codesOf(s), {}};
+  int n = static_cast<int>(s.size());
+  o.b.setConstraints(left, direction == Tova::Downto ? left - n + 1 : left + n - 1, direction);
+  return o;
+}
+
+inline Operand integer(int v) { return Operand{Kind::I, "", {}, v, 0, v}; }
+
+// The operands of a kind that the tables run through: INTEGERs around zero
+// and near the ends, '0' and '1', and every vector of '0' and '1' of up to
+// three elements, whose bounds differ from operand to operand so that no
+// result can borrow them by accident.
+inline std::vector<Operand> operandsOf(Kind kind) {
+  std::vector<Operand> ops;
+  if (kind == Kind::I) {
+    for (int v = -9; v <= 9; ++v) ops.push_back(integer(v));
+    ops.push_back(integer(2147483647));
+    ops.push_back(integer(-2147483647));
+  } else if (kind == Kind::B) {
+    ops.push_back(Operand{Kind::B, "", {}, 0, 2, 0});
+    ops.push_back(Operand{Kind::B, "", {}, 0, 3, 1});
+  } else {
+    for (int w = 0; w <= 3; ++w) {
+      for (long long u = 0; u < (1LL << w); ++u) {
+        Operand o =
+            u % 2 == 0 ? vectorOf(kind, bitsOf(u, w), w + 4, Tova::Downto) : vectorOf(kind, bitsOf(u, w), -3, Tova::To);
+        o.value = kind == Kind::S ? wrapSigned(u, w) : u;
+        ops.push_back(o);
+      }
+    }
+  }
+  return ops;
+}
+
+struct Result {
+  std::string text;
+  TovaConstraints b;
+};
+
+using ArrayCall = std::function<char*(TovaConstraints*, const Operand&, const Operand&)>;
+using BoolCall = std::function<char(const Operand&, const Operand&)>;
+
+// The package object whose overloads a table calls.
+template <class P>
+P* packageOf();
+template <>
+inline Ieee_std_logic_arith* packageOf() {
+  return arithPackage();
+}
+template <>
+inline Ieee_std_logic_unsigned* packageOf() {
+  return unsignedPackage();
+}
+
+template <class P>
+ArrayCall bind(char* (P::*f)(TovaConstraints*, const char*, const TovaConstraints*, const char*,
+                             const TovaConstraints*)) {
+  return [f](TovaConstraints* o, const Operand& l, const Operand& r) {
+    return (packageOf<P>()->*f)(o, l.bytes.data(), &l.b, r.bytes.data(), &r.b);
+  };
+}
+template <class P>
+ArrayCall bind(char* (P::*f)(TovaConstraints*, const char*, const TovaConstraints*, int)) {
+  return [f](TovaConstraints* o, const Operand& l, const Operand& r) {
+    return (packageOf<P>()->*f)(o, l.bytes.data(), &l.b, r.i);
+  };
+}
+template <class P>
+ArrayCall bind(char* (P::*f)(TovaConstraints*, int, const char*, const TovaConstraints*)) {
+  return [f](TovaConstraints* o, const Operand& l, const Operand& r) {
+    return (packageOf<P>()->*f)(o, l.i, r.bytes.data(), &r.b);
+  };
+}
+template <class P>
+ArrayCall bind(char* (P::*f)(TovaConstraints*, const char*, const TovaConstraints*, char)) {
+  return [f](TovaConstraints* o, const Operand& l, const Operand& r) {
+    return (packageOf<P>()->*f)(o, l.bytes.data(), &l.b, r.c);
+  };
+}
+template <class P>
+ArrayCall bind(char* (P::*f)(TovaConstraints*, char, const char*, const TovaConstraints*)) {
+  return [f](TovaConstraints* o, const Operand& l, const Operand& r) {
+    return (packageOf<P>()->*f)(o, l.c, r.bytes.data(), &r.b);
+  };
+}
+template <class P>
+BoolCall bind(char (P::*f)(const char*, const TovaConstraints*, const char*, const TovaConstraints*)) {
+  return [f](const Operand& l, const Operand& r) {
+    return (packageOf<P>()->*f)(l.bytes.data(), &l.b, r.bytes.data(), &r.b);
+  };
+}
+template <class P>
+BoolCall bind(char (P::*f)(const char*, const TovaConstraints*, int)) {
+  return [f](const Operand& l, const Operand& r) { return (packageOf<P>()->*f)(l.bytes.data(), &l.b, r.i); };
+}
+template <class P>
+BoolCall bind(char (P::*f)(int, const char*, const TovaConstraints*)) {
+  return [f](const Operand& l, const Operand& r) { return (packageOf<P>()->*f)(l.i, r.bytes.data(), &r.b); };
+}
+
+// A call's result, read before anything else runs; its out bounds start as
+// (-99 to -99) so that a call that sets none shows.
+inline Result run(const ArrayCall& f, const Operand& l, const Operand& r) {
+  TovaConstraints out;
+  out.setConstraints(-99, -99, Tova::To);
+  const char* bytes = f(&out, l, r);
+  return Result{literalsOf(bytes, out.length()), out};
 }
 
 }  // namespace ieee_testing

@@ -18,30 +18,22 @@ namespace {
 
 using Unsigned = Ieee_std_logic_unsigned;
 
+using ieee_testing::ArrayCall;
+using ieee_testing::bind;
+using ieee_testing::bitsOf;
+using ieee_testing::BoolCall;
 using ieee_testing::codesOf;
-using ieee_testing::kLiterals;
+using ieee_testing::integer;
+using ieee_testing::Kind;
 using ieee_testing::literalsOf;
+using ieee_testing::Operand;
+using ieee_testing::operandsOf;
+using ieee_testing::Result;
+using ieee_testing::run;
+using ieee_testing::warnings;
+using ieee_testing::wrapSigned;
 
 Unsigned* pkg() { return ieee_testing::unsignedPackage(); }
-
-int warnings() { return globalKernel->reportCount(SevWarning); }
-
-long long wrapUnsigned(long long x, int n) {
-  if (n == 0) return 0;
-  long long m = 1LL << n;
-  return ((x % m) + m) % m;
-}
-
-long long wrapSigned(long long x, int n) {
-  long long u = wrapUnsigned(x, n);
-  return n > 0 && u >= (1LL << (n - 1)) ? u - (1LL << n) : u;
-}
-
-std::string bitsOf(long long x, int n) {
-  std::string s;
-  for (int k = n - 1; k >= 0; --k) s += (wrapUnsigned(x, n) >> k) & 1 ? '1' : '0';
-  return s;
-}
 
 bool sameBounds(const TovaConstraints& a, const TovaConstraints& b) {
   return a.left == b.left && a.right == b.right && a.direction == b.direction;
@@ -55,113 +47,8 @@ TovaConstraints downTo(int n) {
 
 // ---- operands
 
-enum class Kind { V, I, B };  // STD_LOGIC_VECTOR, INTEGER, STD_LOGIC
-
-struct Operand {
-  Kind kind;
-  std::string bytes;
-  TovaConstraints b;
-  int i = 0;
-  char c = 0;
-  long long value = 0;
-
-  int width() const { return b.length(); }
-  std::string text() const {
-    if (kind == Kind::I) return std::to_string(i);
-    if (kind == Kind::B) return std::string("'") + kLiterals[static_cast<std::size_t>(c)] + "'";
-    return '"' + literalsOf(bytes.data(), width()) + '"';
-  }
-};
-
-Operand vec(std::string_view s, int left, int direction) {
-  Operand o{Kind::V, codesOf(s), {}};
-  int n = static_cast<int>(s.size());
-  o.b.setConstraints(left, direction == Tova::Downto ? left - n + 1 : left + n - 1, direction);
-  return o;
-}
+Operand vec(std::string_view s, int left, int direction) { return ieee_testing::vectorOf(Kind::V, s, left, direction); }
 Operand vec(std::string_view s) { return vec(s, static_cast<int>(s.size()) - 1, Tova::Downto); }
-Operand integer(int v) { return Operand{Kind::I, "", {}, v, 0, v}; }
-
-std::vector<Operand> operandsOf(Kind kind) {
-  std::vector<Operand> ops;
-  if (kind == Kind::I) {
-    for (int v = -9; v <= 9; ++v) ops.push_back(integer(v));
-    ops.push_back(integer(2147483647));
-    ops.push_back(integer(-2147483647));
-  } else if (kind == Kind::B) {
-    ops.push_back(Operand{Kind::B, "", {}, 0, 2, 0});
-    ops.push_back(Operand{Kind::B, "", {}, 0, 3, 1});
-  } else {
-    for (int w = 0; w <= 3; ++w) {
-      for (long long u = 0; u < (1LL << w); ++u) {
-        // Bounds of either direction and away from zero, so that a result
-        // cannot borrow them by accident.
-        Operand o = u % 2 == 0 ? vec(bitsOf(u, w), w + 4, Tova::Downto) : vec(bitsOf(u, w), -3, Tova::To);
-        o.value = u;
-        ops.push_back(o);
-      }
-    }
-  }
-  return ops;
-}
-
-// ---- calls through one shape
-
-struct Result {
-  std::string text;
-  TovaConstraints b;
-};
-
-using ArrayCall = std::function<char*(TovaConstraints*, const Operand&, const Operand&)>;
-using BoolCall = std::function<char(const Operand&, const Operand&)>;
-
-using VV = char* (Unsigned::*)(TovaConstraints*, const char*, const TovaConstraints*, const char*,
-                               const TovaConstraints*);
-using VI = char* (Unsigned::*)(TovaConstraints*, const char*, const TovaConstraints*, int);
-using IV = char* (Unsigned::*)(TovaConstraints*, int, const char*, const TovaConstraints*);
-using VB = char* (Unsigned::*)(TovaConstraints*, const char*, const TovaConstraints*, char);
-using BV = char* (Unsigned::*)(TovaConstraints*, char, const char*, const TovaConstraints*);
-using CVV = char (Unsigned::*)(const char*, const TovaConstraints*, const char*, const TovaConstraints*);
-using CVI = char (Unsigned::*)(const char*, const TovaConstraints*, int);
-using CIV = char (Unsigned::*)(int, const char*, const TovaConstraints*);
-
-ArrayCall bind(VV f) {
-  return [f](TovaConstraints* o, const Operand& l, const Operand& r) {
-    return (pkg()->*f)(o, l.bytes.data(), &l.b, r.bytes.data(), &r.b);
-  };
-}
-ArrayCall bind(VI f) {
-  return
-      [f](TovaConstraints* o, const Operand& l, const Operand& r) { return (pkg()->*f)(o, l.bytes.data(), &l.b, r.i); };
-}
-ArrayCall bind(IV f) {
-  return
-      [f](TovaConstraints* o, const Operand& l, const Operand& r) { return (pkg()->*f)(o, l.i, r.bytes.data(), &r.b); };
-}
-ArrayCall bind(VB f) {
-  return
-      [f](TovaConstraints* o, const Operand& l, const Operand& r) { return (pkg()->*f)(o, l.bytes.data(), &l.b, r.c); };
-}
-ArrayCall bind(BV f) {
-  return
-      [f](TovaConstraints* o, const Operand& l, const Operand& r) { return (pkg()->*f)(o, l.c, r.bytes.data(), &r.b); };
-}
-BoolCall bind(CVV f) {
-  return [f](const Operand& l, const Operand& r) { return (pkg()->*f)(l.bytes.data(), &l.b, r.bytes.data(), &r.b); };
-}
-BoolCall bind(CVI f) {
-  return [f](const Operand& l, const Operand& r) { return (pkg()->*f)(l.bytes.data(), &l.b, r.i); };
-}
-BoolCall bind(CIV f) {
-  return [f](const Operand& l, const Operand& r) { return (pkg()->*f)(l.i, r.bytes.data(), &r.b); };
-}
-
-Result run(const ArrayCall& f, const Operand& l, const Operand& r) {
-  TovaConstraints out;
-  out.setConstraints(-99, -99, Tova::To);
-  const char* bytes = f(&out, l, r);
-  return Result{literalsOf(bytes, out.length()), out};
-}
 
 // ---- the package object
 
