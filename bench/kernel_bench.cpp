@@ -6,18 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "../kernel/scheduler.h"
 #include "kernel/test_design.h"
+#include "support/allocation_count.h"
 
 namespace {
-
-std::atomic<long long> allocations{0};
 
 struct Counts {
   long long allocations, activations, transactions, events;
@@ -29,10 +25,10 @@ Counts simulate(const char* stopTime) {
   std::string stop = std::string("--stop-time=") + stopTime;
   char name[] = "kernel_bench";
   char* argv[] = {name, stop.data(), nullptr};
-  long long before = allocations.load();
+  long long before = heapAllocations();
   globalKernel->runTcl(configuration, root, "_top", 2, argv);
   const TovaRunStats& s = TovaScheduler::instance().stats();
-  return Counts{allocations.load() - before, s.activations, s.transactions, s.events};
+  return Counts{heapAllocations() - before, s.activations, s.transactions, s.events};
 }
 
 // Peak resident memory of a fresh process that simulates stopTime.
@@ -79,16 +75,5 @@ void BM_ClockedCounter(benchmark::State& state) {
 BENCHMARK(BM_ClockedCounter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Counting replacements of the global allocation functions; they pair
-// malloc with free, which the compiler cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 BENCHMARK_MAIN();

@@ -4,21 +4,16 @@
 // growth per call of the steady state (both must stay zero).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
-#include <new>
-#include <string>
 #include <vector>
 
 #include "frame.h"
 #include "std_logic_1164.h"
 #include "std_logic_arith.h"
 #include "std_logic_unsigned.h"
+#include "support/allocation_count.h"
 
 namespace {
-
-std::atomic<long long> allocations{0};
 
 using SL = TovaStdLogic;
 
@@ -38,12 +33,12 @@ struct Steady {
   std::size_t capacity = 0;
 
   void start() {
-    allocations = ::allocations.load();
+    allocations = heapAllocations();
     capacity = TovaMemPool::transientCapacity();
   }
   void report(benchmark::State& state) const {
     double calls = static_cast<double>(state.iterations());
-    state.counters["heap allocs/call"] = static_cast<double>(::allocations.load() - allocations) / calls;
+    state.counters["heap allocs/call"] = static_cast<double>(heapAllocations() - allocations) / calls;
     state.counters["arena growth B"] = static_cast<double>(TovaMemPool::transientCapacity() - capacity);
   }
 };
@@ -96,16 +91,5 @@ void BM_Equal_StdV_StdV(benchmark::State& state) {
 BENCHMARK(BM_Equal_StdV_StdV)->Arg(12)->Arg(15)->Arg(24)->Arg(27);
 
 }  // namespace
-
-// Counting replacements of the global allocation functions; they pair
-// malloc with free, which the compiler cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 BENCHMARK_MAIN();
