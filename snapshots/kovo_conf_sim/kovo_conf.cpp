@@ -29,7 +29,7 @@ Work_kovo_conf_behavioral* createWork_kovo_conf_behavioral(const char* instanceN
   return new Work_kovo_conf_behavioral(instanceName);
 }
 
-void Work_kovo_conf_behavioral::constructPorts() { kovoConfConstructPorts(this); }
+void Work_kovo_conf_behavioral::constructPorts() { kovoConfConstructPorts(this, Tova::InSig); }
 
 void Work_kovo_conf_behavioral::constructObject() {
   const TovaType* logic = &IeeeStd_logic_1164->std_logic;

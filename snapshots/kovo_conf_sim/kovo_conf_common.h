@@ -7,7 +7,7 @@
 //   void Work_kovo_conf_behavioral_P24Execute(Work_kovo_conf_behavioral* unit, Tova__s2* driver) {
 //     kovoConfLine60(unit, driver);
 //   }
-//   void Work_kovo_conf_behavioral::constructPorts() { kovoConfConstructPorts(this); }
+//   void Work_kovo_conf_behavioral::constructPorts() { kovoConfConstructPorts(this, Tova::InSig); }
 //   class Work_kovo_conf_behavioral_P224 : public KovoConfClockedProcess<Work_kovo_conf_behavioral> { ... };
 //
 // Requirements on the architecture class Arch (derived from Tova__s6):
@@ -15,9 +15,9 @@
 //   element offset 0 being fpga_ctrl(3));
 // - kovoConfLine61: none;
 // - kovoConfLine62: public Tova__s1 member en_mclk (std_logic);
-// - kovoConfConstructPorts (revisions 1 and 3, fpga_ctrl of mode in): the
-//   public Tova__s1 port members clk, mclk, md, ms_n, mw_n, mh_n, init_b, done,
-//   cclk, prog_b and fpga_ctrl, built as empty shells by the constructor.
+// - kovoConfConstructPorts: the public Tova__s1 port members clk, mclk, md,
+//   ms_n, mw_n, mh_n, init_b, done, cclk, prog_b and fpga_ctrl, built as empty
+//   shells by the constructor.
 // The architecture's own reset and architectureInstantiate are empty
 // overrides (the unit has no component instances) written in its class.
 // Every call reads the std_logic_1164 package through IeeeStd_logic_1164.
@@ -45,7 +45,7 @@ void kovoConfLine61(Arch*, Tova__s2* driver) {
   driver->__f26();
 }
 
-// Line 62 of revisions 1 and 3: ms_n <= not en_mclk.
+// Line 62: ms_n <= not en_mclk.
 template <class Arch>
 void kovoConfLine62(Arch* unit, Tova__s2* driver) {
   globalKernel->statementHook(62, kovoConfFilename);
@@ -53,9 +53,11 @@ void kovoConfLine62(Arch* unit, Tova__s2* driver) {
   driver->__f26();
 }
 
-// The eleven ports of revisions 1 and 3, in port-clause order.
+// The eleven ports in port-clause order. fpga_ctrl is of mode in
+// (Tova::InSig) in revisions 1 and 3 and inout (Tova::InoutSig) in revision
+// 2, which drives fpga_ctrl(1).
 template <class Arch>
-void kovoConfConstructPorts(Arch* unit) {
+void kovoConfConstructPorts(Arch* unit, int fpgaCtrlKind) {
   const TovaType* logic = &IeeeStd_logic_1164->std_logic;
   struct Scalar {
     Tova__s1* port;
@@ -74,7 +76,7 @@ void kovoConfConstructPorts(Arch* unit) {
     s.port->setDefaultValue(nullptr);
   }
   unit->fpga_ctrl.initialize("fpga_ctrl", &IeeeStd_logic_1164->std_logic_vector, MKConstr(3, 0, Tova::Downto),
-                             unit, Tova::InSig, nullptr, true);
+                             unit, fpgaCtrlKind, nullptr, true);
   unit->fpga_ctrl.setDefaultValue(nullptr);
   unit->setInterfaceConstructed();
 }

@@ -55,30 +55,8 @@ void Work_kovo_conf_behavioral::reset() {}
 
 void Work_kovo_conf_behavioral::architectureInstantiate(TovaConfigDecl*) {}
 
-// The ports in port-clause order; fpga_ctrl is inout here, for the unit
-// drives fpga_ctrl(1).
-void Work_kovo_conf_behavioral::constructPorts() {
-  const TovaType* sl = &IeeeStd_logic_1164->std_logic;
-  struct Scalar {
-    Tova__s1* port;
-    const char* name;
-    int kind;
-  };
-  const Scalar scalars[] = {
-      {&clk, "clk", Tova::InSig},       {&mclk, "mclk", Tova::OutSig},     {&md, "md", Tova::OutSig},
-      {&ms_n, "ms_n", Tova::OutSig},    {&mw_n, "mw_n", Tova::OutSig},     {&mh_n, "mh_n", Tova::OutSig},
-      {&init_b, "init_b", Tova::InSig}, {&done, "done", Tova::InSig},      {&cclk, "cclk", Tova::OutSig},
-      {&prog_b, "prog_b", Tova::OutSig},
-  };
-  for (const Scalar& s : scalars) {
-    s.port->initialize(s.name, sl, this, s.kind, nullptr);
-    s.port->setDefaultValue(nullptr);
-  }
-  fpga_ctrl.initialize("fpga_ctrl", &IeeeStd_logic_1164->std_logic_vector, MKConstr(3, 0, Tova::Downto), this,
-                       Tova::InoutSig, nullptr, true);
-  fpga_ctrl.setDefaultValue(nullptr);
-  setInterfaceConstructed();
-}
+// fpga_ctrl is inout here, for the unit drives fpga_ctrl(1).
+void Work_kovo_conf_behavioral::constructPorts() { kovoConfConstructPorts(this, Tova::InoutSig); }
 
 void Work_kovo_conf_behavioral::constructObject() {
   const TovaType* sl = &IeeeStd_logic_1164->std_logic;
@@ -119,11 +97,8 @@ void Work_kovo_conf_behavioral_P35Execute(Work_kovo_conf_behavioral* unit, Tova_
   kovoConfLine61(unit, driver);
 }
 
-// ms_n <= not en_mclk
 void Work_kovo_conf_behavioral_P39Execute(Work_kovo_conf_behavioral* unit, Tova__s2* driver) {
-  hook(62);
-  driver->stage[0] = logic()->G1M(unit->en_mclk.value[0]);
-  driver->__f26();
+  kovoConfLine62(unit, driver);
 }
 
 Work_kovo_conf_behavioral_P51::Work_kovo_conf_behavioral_P51(const char* label, Work_kovo_conf_behavioral* owner)
