@@ -271,7 +271,7 @@ TEST_F(ArithRandom, Shifts) {
       checkShifts(arg, operand(3));
       // Large counts, 2**31 and more included, leave only the fill.
       checkShifts(arg, operand(32));
-      checkShifts(arg, "1" + bitsOf(static_cast<u128>(rng()), 31));
+      checkShifts(arg, '1' + bitsOf(static_cast<u128>(rng()), 31));
     }
   // Wider counts for the published bodies, which read COUNT bit by bit.
   for (int w : kRandomWidths)
@@ -342,8 +342,8 @@ TEST_F(ArithRandom, LongProducts) {
     SCOPED_TRACE(std::to_string(la) + " x " + std::to_string(lb));
     checkLongProducts(operand(la), operand(lb));
     checkLongProducts(std::string(static_cast<std::size_t>(la), '1'), std::string(static_cast<std::size_t>(lb), 'H'));
-    checkLongProducts("1" + std::string(static_cast<std::size_t>(la - 1), '0'),
-                      "1" + std::string(static_cast<std::size_t>(lb - 1), 'L'));
+    checkLongProducts('1' + std::string(static_cast<std::size_t>(la - 1), '0'),
+                      '1' + std::string(static_cast<std::size_t>(lb - 1), 'L'));
   }
 }
 
