@@ -280,6 +280,24 @@ BoolCall bind(char (P::*f)(int, const char*, const TovaConstraints*)) {
   return [f](const Operand& l, const Operand& r) { return (packageOf<P>()->*f)(l.i, r.bytes.data(), &r.b); };
 }
 
+// A comparison overload, the kinds of its operands and the operator in
+// VHDL's spelling.
+struct CompareRow {
+  const char* name;
+  BoolCall call;
+  Kind l, r;
+  const char* op;
+};
+
+inline bool exactCompare(std::string_view op, long long a, long long b) {
+  if (op == "<") return a < b;
+  if (op == "<=") return a <= b;
+  if (op == ">") return a > b;
+  if (op == ">=") return a >= b;
+  if (op == "=") return a == b;
+  return a != b;
+}
+
 // A call's result, read before anything else runs; its out bounds start as
 // (-99 to -99) so that a call that sets none shows.
 inline Result run(const ArrayCall& f, const Operand& l, const Operand& r) {

@@ -95,14 +95,17 @@ void expectExact(unsigned __int128 v, int w, long long c) {
 
 // ---- cases
 
+// A shift of a vector by a count and the result it shows.
+struct ShiftCase {
+  Shift fn;
+  const Vec* arg;
+  int count;
+  std::string_view result;
+};
+
 TEST(NumericStdShift, EdgeCases) {
   const Vec u = vec("1011"), up = vec("1011", 0, 1), one = vec("1", 5, 1);
-  const struct {
-    Shift fn;
-    const Vec* arg;
-    int count;
-    std::string_view result;
-  } cases[] = {
+  const ShiftCase cases[] = {
       {&Ieee_numeric_std::GaA, &u, 1, "0110 (3 downto 0)"},  {&Ieee_numeric_std::GaI, &u, 1, "0101 (3 downto 0)"},
       {&Ieee_numeric_std::GaZ, &u, 1, "1101 (3 downto 0)"},  {&Ieee_numeric_std::Gb7, &u, 5, "0111 (3 downto 0)"},
       {&Ieee_numeric_std::Gb7, &u, 1, "0111 (3 downto 0)"},  {&Ieee_numeric_std::GaA, &u, 4, "0000 (3 downto 0)"},
@@ -132,18 +135,13 @@ TEST(NumericStdShift, NullArgumentGivesTheNullResultSilently) {
 
 TEST(NumericStdShift, VectorKernels) {
   const Vec a = vec("1011"), up = vec("1011", 0, 1), r = vec("1000"), l = vec("0001"), one = vec("0", 3, 1);
-  const struct {
-    Shift fn;
-    const Vec* arg;
-    int count;
-    std::string_view result;
-  } cases[] = {
-      {&Ieee_numeric_std::F7e, &a, 3, "1000 (3 downto 0)"}, {&Ieee_numeric_std::F7e, &a, 4, "0000 (3 downto 0)"},
-      {&Ieee_numeric_std::F7V, &a, 3, "0001 (3 downto 0)"}, {&Ieee_numeric_std::F7V, &a, 40, "0000 (3 downto 0)"},
-      {&Ieee_numeric_std::F8B, &a, 2, "1110 (3 downto 0)"}, {&Ieee_numeric_std::F8B, &a, 99, "1111 (3 downto 0)"},
-      {&Ieee_numeric_std::F8B, &up, 0, "1011 (0 to 3)"},    {&Ieee_numeric_std::F8B, &one, 2, "0 (3 to 3)"},
-      {&Ieee_numeric_std::F9E, &r, 1, "0001 (3 downto 0)"}, {&Ieee_numeric_std::FaA, &l, 1, "1000 (3 downto 0)"},
-      {&Ieee_numeric_std::F9E, &a, 8, "1011 (3 downto 0)"}, {&Ieee_numeric_std::FaA, &a, 12, "1011 (3 downto 0)"},
+  const ShiftCase cases[] = {
+      {&Ieee_numeric_std::F7e, &a, 3, "1000 (3 downto 0)"},  {&Ieee_numeric_std::F7e, &a, 4, "0000 (3 downto 0)"},
+      {&Ieee_numeric_std::F7V, &a, 3, "0001 (3 downto 0)"},  {&Ieee_numeric_std::F7V, &a, 40, "0000 (3 downto 0)"},
+      {&Ieee_numeric_std::F8B, &a, 2, "1110 (3 downto 0)"},  {&Ieee_numeric_std::F8B, &a, 99, "1111 (3 downto 0)"},
+      {&Ieee_numeric_std::F8B, &up, 0, "1011 (0 to 3)"},     {&Ieee_numeric_std::F8B, &one, 2, "0 (3 to 3)"},
+      {&Ieee_numeric_std::F9E, &r, 1, "0001 (3 downto 0)"},  {&Ieee_numeric_std::FaA, &l, 1, "1000 (3 downto 0)"},
+      {&Ieee_numeric_std::F9E, &a, 8, "1011 (3 downto 0)"},  {&Ieee_numeric_std::FaA, &a, 12, "1011 (3 downto 0)"},
       {&Ieee_numeric_std::F9E, &up, 4, "1011 (3 downto 0)"},
   };
   for (const auto& c : cases) EXPECT_EQ(shift(c.fn, *c.arg, c.count), c.result) << c.count;

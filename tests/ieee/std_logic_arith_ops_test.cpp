@@ -22,6 +22,8 @@ using ieee_testing::bind;
 using ieee_testing::bitsOf;
 using ieee_testing::BoolCall;
 using ieee_testing::codesOf;
+using ieee_testing::CompareRow;
+using ieee_testing::exactCompare;
 using ieee_testing::integer;
 using ieee_testing::Kind;
 using ieee_testing::kLiterals;
@@ -145,22 +147,6 @@ TEST(ArithOperators, SumsDifferencesAndProductsMatchExactArithmetic) {
 }
 
 // ---- comparisons against exact arithmetic
-
-struct CompareRow {
-  const char* name;
-  BoolCall call;
-  Kind l, r;
-  const char* op;
-};
-
-bool exactCompare(std::string_view op, long long a, long long b) {
-  if (op == "<") return a < b;
-  if (op == "<=") return a <= b;
-  if (op == ">") return a > b;
-  if (op == ">=") return a >= b;
-  if (op == "=") return a == b;
-  return a != b;
-}
 
 std::vector<CompareRow> compareRows() {
   using K = Kind;
