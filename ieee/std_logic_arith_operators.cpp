@@ -71,15 +71,17 @@ char* cutToUnsigned(Arith& p, const Tova__s4& length, TovaConstraints* out, cons
   return transientCopy(out, c, cb);
 }
 
+// Eight std_ulogic codes in a word: masking each with kMask leaves kBit
+// exactly for the bit values '0', '1', 'L' and 'H', whose lowest bit
+// (kValue) is then the value.
+constexpr std::uint64_t kMask = 0xFAFAFAFAFAFAFAFAull;
+constexpr std::uint64_t kBit = 0x0202020202020202ull;
+constexpr std::uint64_t kValue = 0x0101010101010101ull;
+
 // The value of an operand made only of '0', '1', 'L' and 'H'; false when it
-// holds anything else. Eight elements at a time: a code is a bit value
-// exactly when clearing its weak and low bits leaves '0', and its low bit is
-// its value; one multiplication gathers eight such bits, the first element
-// into the highest.
+// holds anything else. Eight elements at a time: one multiplication gathers
+// their value bits, the first element into the highest.
 bool bitsValue(const char* a, int n, std::uint64_t* value) {
-  constexpr std::uint64_t kMask = 0xFAFAFAFAFAFAFAFAull;
-  constexpr std::uint64_t kBit = 0x0202020202020202ull;
-  constexpr std::uint64_t kValue = 0x0101010101010101ull;
   constexpr std::uint64_t kGather = 0x8040201008040201ull;
   std::uint64_t v = 0;
   int i = 0;
@@ -127,7 +129,7 @@ char* unsignedInteger(Arith& p, Tova__s4& length, Native native, TovaConstraints
   setInt(length, LB->length() + 1);
   std::uint64_t bits;
   const int n = LB->length();
-  if (n > 0 && n <= 62 && (native == &Arith::Plus_Signed || native == &Arith::Minus_Signed) && bitsValue(L, n, &bits))
+  if (n > 0 && n <= 62 && bitsValue(L, n, &bits))
     return unsignedIntegerBits(out, bits, n, R, native == &Arith::Minus_Signed);
   TovaConstraints lb, rb, sb;
   const char* l = p.Conv_Signed_ZeroExt(&lb, L, LB, intOf(length));
@@ -252,17 +254,12 @@ bool nonNegative(const char* L, const TovaConstraints* LB) {
 // One pass over a longer and a shorter operand aligned at their right ends,
 // eight elements at a time: whether each holds a metavalue, and whether
 // their values differ ('L' counting as '0', 'H' as '1', and the longer
-// operand's extra leading elements against '0'). A code is a bit value
-// exactly when clearing its weak and low bits leaves '0' (0b010); the low
-// bit is then its value.
+// operand's extra leading elements against '0').
 struct EqualScan {
   bool metaLonger, metaShorter, differ;
 };
 
 EqualScan scanEqual(const char* longer, int ll, const char* shorter, int sl) {
-  constexpr std::uint64_t kMask = 0xFAFAFAFAFAFAFAFAull;
-  constexpr std::uint64_t kBit = 0x0202020202020202ull;
-  constexpr std::uint64_t kValue = 0x0101010101010101ull;
   auto word = [](const char* p) {
     std::uint64_t w;
     std::memcpy(&w, p, sizeof w);

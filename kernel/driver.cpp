@@ -62,12 +62,6 @@ void Tova__s2::assign(int offset, int count, long long delay) {
       if (driving[k] != stage[k]) post(offset + k, stage + k, when);
     return;
   }
-  if (elemSize_ == 1) {
-    const char* driving = driving_.data() + offset;
-    for (int k = 0; k < count; ++k)
-      if (pending[k] || driving[k] != stage[k]) post(offset + k, stage + k, when);
-    return;
-  }
   const std::size_t es = static_cast<std::size_t>(elemSize_);
   const char* driving = driving_.data() + offset * es;
   for (int k = 0; k < count; ++k) {
@@ -90,6 +84,7 @@ void Tova__s2::post(int e, const char* v, long long when) {
   copyElement(reinterpret_cast<char*>(&t->value), v, static_cast<std::size_t>(elemSize_));
   t->element = e;
   *link = t;
+  s.countTransaction();
   s.schedule(t);
 }
 

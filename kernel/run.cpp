@@ -164,7 +164,6 @@ struct ReportSummary {
 }  // namespace
 
 void TovaKernel::getOptions(int argc, char** argv) {
-  args_.assign(argv, argv + argc);
   RunOptions o = parseOptions(argc, argv);
   int status = handleOptions(o, programName(argc, argv));
   if (status >= 0) std::exit(status);
@@ -206,7 +205,7 @@ int TovaKernel::runTcl(TovaConfigDecl*, Tova__s6* root, const char*, int argc, c
   } catch (...) {
     // A hard error: the waveform still ends with what was simulated.
     if (vcd) {
-      s.flush(vcd.get());
+      s.flushTime(vcd.get());
       vcd->finish(s.now());
     }
     throw;

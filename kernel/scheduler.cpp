@@ -97,7 +97,6 @@ void TovaScheduler::wake(Tova__s7* process, long long delay) {
   t->driver = nullptr;
   t->process = process;
   t->element = 0;
-  --stats_.transactions;  // a wake-up is no transaction
   schedule(t);
 }
 

@@ -113,7 +113,6 @@ class TovaScheduler {
     return t;
   }
   void schedule(TovaTransaction* t) {
-    ++stats_.transactions;
     if (t->time == now_)
       deltaNext_.push_back(t);
     else
@@ -133,7 +132,8 @@ class TovaScheduler {
   void runUntil(long long stopTime, TovaVcdWriter* vcd);
   bool pending() const;
   // Writes the changes of the current time to the waveform.
-  void flush(TovaVcdWriter* vcd) { flushTime(vcd); }
+  void flushTime(TovaVcdWriter* vcd);
+  void countTransaction() { ++stats_.transactions; }
 
  private:
   TovaScheduler() = default;
@@ -163,7 +163,6 @@ class TovaScheduler {
     net->elements[e].dirty = true;
     dirty_.emplace_back(net, e);
   }
-  void flushTime(TovaVcdWriter* vcd);
   [[noreturn]] void deltaLimitExceeded();
 
   long long now_ = 0;

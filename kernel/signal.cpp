@@ -8,7 +8,7 @@
 
 Tova__s1::Tova__s1(const char* name)
     : value(nullptr), bounds(nullptr), type(nullptr), flags(0), name_(internName(name)), kind_(0), count_(0),
-      elemSize_(0), attributes_(0), region_(nullptr), root_(this), rootOffset_(0), ownValue_(nullptr),
+      elemSize_(0), region_(nullptr), root_(this), rootOffset_(0), ownValue_(nullptr),
       ownBounds_{}, net_(nullptr) {}
 
 Tova__s1::Tova__s1(const char* name, const TovaType* t, Tova__s6* region, int kind, const char* init) : Tova__s1() {

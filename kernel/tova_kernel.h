@@ -47,7 +47,6 @@ class TovaKernel {
   int stopLevel_ = SevFailure;
   bool stopRequested_ = false;
   std::string lastError_;
-  std::vector<std::string> args_;
 };
 
 class TovaDesign {

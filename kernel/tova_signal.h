@@ -48,7 +48,9 @@ class Tova__s1 : public TovaDeclaration {
   // Sets the initial value; null gives the type's default.
   void setDefaultValue(const char* bytes);
   void setDefaultExprFlag(bool on) { flags = on ? (flags | kDefaultExprFlag) : (flags & ~kDefaultExprFlag); }
-  void registerAttrib(int attribute) { attributes_ |= attribute; }
+  // The kernel records the events of every signal, so the announcement of
+  // an attribute that a process reads needs nothing kept.
+  void registerAttrib(int) {}
 
   // Sensitivity of a wait record to the whole signal or to elements.
   void __f4(TovaWaitInfo* wait);
@@ -91,7 +93,6 @@ class Tova__s1 : public TovaDeclaration {
   int kind_;
   int count_;
   int elemSize_;
-  int attributes_;
   Tova__s6* region_;
   Tova__s1* root_;
   int rootOffset_;

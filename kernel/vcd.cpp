@@ -25,18 +25,11 @@ std::string idCode(int n) {
   return id;
 }
 
-// A scalar element as VCD text: enumerations of character literals by
-// their character, other values in binary.
-std::string elementText(const TovaType* type, const char* bytes, int size) {
-  if (type && type->kind() == TovaType::EnumKind) {
-    const char* lit = static_cast<const TovaEnumType*>(type)->literal(static_cast<unsigned char>(*bytes));
-    if (lit[0] == '\'' && lit[1]) return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(lit[1]))));
-    return std::to_string(static_cast<unsigned char>(*bytes));
-  }
-  long long v = 0;
-  std::memcpy(&v, bytes, static_cast<std::size_t>(size < 8 ? size : 8));
-  if (size == 4) v = static_cast<int>(v);
-  return std::to_string(v);
+// An element of an enumeration of character literals: its character, in
+// upper case ('U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-' for std_ulogic).
+char elementChar(const TovaType* type, char code) {
+  const char* lit = static_cast<const TovaEnumType*>(type)->literal(static_cast<unsigned char>(code));
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(lit[1])));
 }
 
 const TovaType* elementType(const TovaType* t) {
@@ -115,7 +108,7 @@ std::string TovaVcdWriter::valueText(const Var& v) const {
   const char* base = s->value + static_cast<std::size_t>(v.offset) * v.net->elemSize;
   if (isCharacterEnum(et)) {
     std::string bits;
-    for (int i = 0; i < v.count; ++i) bits += elementText(et, base + i * v.net->elemSize, v.net->elemSize);
+    for (int i = 0; i < v.count; ++i) bits += elementChar(et, base[i * v.net->elemSize]);
     return v.scalar ? bits : "b" + bits + " ";
   }
   // Other scalars: the binary form of the value (first element).
