@@ -92,12 +92,22 @@ void TovaScheduler::negativeDelay(long long delay) const {
 }
 
 void TovaScheduler::wake(Tova__s7* process, long long delay) {
+  long long when = later(delay);
+  if (process->wakeup_) kill(process->wakeup_);
   TovaTransaction* t = newTransaction();
-  t->time = later(delay);
+  t->time = when;
   t->driver = nullptr;
   t->process = process;
   t->element = 0;
+  process->wakeup_ = t;
   schedule(t);
+}
+
+void TovaScheduler::addWaitRecord(TovaWaitInfo* wait) {
+  Tova__s7* p = wait->process();
+  if (!p) return;
+  std::vector<TovaWaitInfo*>& records = p->waitRecords_;
+  if (std::find(records.begin(), records.end(), wait) == records.end()) records.push_back(wait);
 }
 
 bool TovaScheduler::nextTime(long long* time) {
@@ -119,7 +129,8 @@ bool TovaScheduler::pending() const {
 void TovaScheduler::applyTransaction(TovaTransaction* t) {
   if (!t->dead) {
     if (!t->driver) {
-      runnable_.push_back(t->process);
+      t->process->wakeup_ = nullptr;
+      resume(t->process);
     } else {
       Tova__s2* d = t->driver;
       int e = t->element;
@@ -167,12 +178,8 @@ void TovaScheduler::updateElement(TovaNet* net, int e) {
   el.eventCycle = cycle_;
   net->lastEventCycle = cycle_;
   ++stats_.events;
-  for (TovaWaitInfo* w : el.waiters) {
-    if (w->armed()) {
-      w->setStatus(false);
-      runnable_.push_back(w->process());
-    }
-  }
+  for (TovaWaitInfo* w : el.waiters)
+    if (w->armed()) resume(w->process());
   if (!net->changedThisTime) {
     net->changedThisTime = true;
     changed_.push_back(net);
@@ -233,7 +240,7 @@ void TovaScheduler::initialize() {
   now_ = 0;
   delta_ = 0;
   ++cycle_;
-  for (Tova__s7* p : globalDesign->processes()) runnable_.push_back(p);
+  for (Tova__s7* p : globalDesign->processes()) resume(p);
   executeProcesses();
 }
 

@@ -119,7 +119,10 @@ class TovaScheduler {
       pushHeap(t);
   }
   void kill(TovaTransaction* t) { t->dead = true; }
+  // The time-out of a wait: it replaces the process's pending one.
   void wake(Tova__s7* process, long long delay);
+  // A wait record that can resume its process.
+  void addWaitRecord(TovaWaitInfo* wait);
   // NOW + delay, saturating at TIME'HIGH; a negative delay is an error.
   long long later(long long delay) const {
     if (delay < 0) negativeDelay(delay);
@@ -156,6 +159,18 @@ class TovaScheduler {
     return src.size() == 1 ? src[0].driver->driving(src[0].element) : resolvedValue(net, e, resolved);
   }
   const char* resolvedValue(const TovaNet* net, int e, char* resolved);
+  // Queues a process to run in this cycle, once, whatever woke it: its
+  // pending time-out and its armed wait records have no further effect.
+  void resume(Tova__s7* p) {
+    if (p->resumedCycle_ == cycle_) return;
+    p->resumedCycle_ = cycle_;
+    if (p->wakeup_) {
+      kill(p->wakeup_);
+      p->wakeup_ = nullptr;
+    }
+    for (TovaWaitInfo* w : p->waitRecords_) w->setStatus(false);
+    runnable_.push_back(p);
+  }
   void executeProcesses();
   void simulationCycle();
   void markDirty(TovaNet* net, int e) {

@@ -106,6 +106,7 @@ void Tova__s1::collapseOnto(Tova__s1* actual, int first) {
 void Tova__s1::__f4(TovaWaitInfo* wait) { __f4(wait, 0, count_ - 1); }
 
 void Tova__s1::__f4(TovaWaitInfo* wait, int first, int last) {
+  TovaScheduler::instance().addWaitRecord(wait);
   TovaNet* n = net();
   for (int e = first; e <= last; ++e) {
     std::vector<TovaWaitInfo*>& w = n->elements[rootOffset_ + e].waiters;

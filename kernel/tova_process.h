@@ -2,6 +2,7 @@
 // builds one per simple concurrent signal assignment.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,17 @@ class Tova__s7 : public TovaDeclaration {
   int resumeState;
 
  private:
+  friend class TovaScheduler;
+
   std::string file_;
   std::string label_;
   Tova__s6* owner_;
   std::vector<Tova__s4*> variables_;
+  // Kernel state: the pending time-out of a wait, the cycle the process
+  // last resumed in, and the wait records that can resume it.
+  TovaTransaction* wakeup_ = nullptr;
+  std::uint64_t resumedCycle_ = 0;
+  std::vector<TovaWaitInfo*> waitRecords_;
 };
 
 // The process of a simple concurrent signal assignment: it calls the

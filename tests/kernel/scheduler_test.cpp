@@ -237,6 +237,75 @@ TEST(Cycle, ATransactionThatKeepsTheValueIsNoEvent) {
   EXPECT_EQ(s->getLastEvent(), 10 * ns);
 }
 
+// wait on s for 10 ns; wait for 20 ns; wait; against an event of s at a
+// given time: each resumption once, at the VHDL times.
+TEST(Cycle, AWaitWithATimeOutResumesOnceByWhicheverComesFirst) {
+  struct Case {
+    const char* what;
+    long long eventAt;  // -1: no event
+    std::vector<long long> resumptions;
+  } cases[] = {
+      {"the event first", 3 * ns, {3 * ns, 23 * ns}},
+      {"the time-out first, the event during the plain wait", 15 * ns, {10 * ns, 30 * ns}},
+      {"both in one cycle", 10 * ns, {10 * ns, 30 * ns}},
+      {"the time-out alone", -1, {10 * ns, 30 * ns}},
+      {"an event after both waits", 40 * ns, {10 * ns, 30 * ns}},
+  };
+  for (const Case& c : cases) {
+    Mini m;
+    Tova__s1* s = m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(SL::Zero));
+    Tova__s2* d = nullptr;
+    Probe* stimulus = m.process([&](Probe&) {
+      if (c.eventAt < 0) return;
+      d->stage[0] = SL::One;
+      d->__f24(0, 1, c.eventAt);
+    });
+    d = new Tova__s2(stimulus, s, nullptr);
+    d->__f5();
+    std::vector<std::pair<long long, int>> resumed;  // (time, delta)
+    Probe* waiter = m.process([&](Probe& self) {
+      const TovaScheduler& k = TovaScheduler::instance();
+      switch (self.resumeState) {
+        case 0:
+          self.wait.setStatus(true);
+          globalKernel->processWait(&self, 10 * ns);
+          self.resumeState = 1;
+          return;
+        case 1:
+          resumed.emplace_back(k.now(), k.delta());
+          globalKernel->processWait(&self, 20 * ns);
+          self.resumeState = 2;
+          return;
+        default:
+          resumed.emplace_back(k.now(), k.delta());
+          self.resumeState = 3;
+      }
+    });
+    s->__f4(&waiter->wait);
+    EXPECT_EQ(m.run(), 0) << c.what;
+    std::vector<long long> times;
+    for (auto [t, delta] : resumed) times.push_back(t);
+    EXPECT_EQ(times, c.resumptions) << c.what;
+    // Time-outs and events of a transaction due at a time both resume in
+    // the first delta of that time.
+    for (auto [t, delta] : resumed) EXPECT_EQ(delta, 0) << c.what << " at " << t;
+  }
+}
+
+TEST(Cycle, AWaitReplacesThePendingTimeOutOfItsProcess) {
+  Mini m;
+  std::vector<long long> times;
+  m.process([&](Probe& self) {
+    times.push_back(*globalKernel->getSimCurrentTime());
+    if (self.resumeState++ == 0) {
+      globalKernel->processWait(&self, 50 * ns);
+      globalKernel->processWait(&self, 20 * ns);  // one wake-up per process: the last one holds
+    }
+  });
+  EXPECT_EQ(m.run(), 0);
+  EXPECT_EQ(times, (std::vector<long long>{0, 20 * ns}));
+}
+
 TEST(Cycle, WaitsSaturateAtTimeHigh) {
   Mini m;
   std::vector<long long> times;
