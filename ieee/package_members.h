@@ -33,6 +33,17 @@ inline int intOf(const Tova__s4& v) {
   return x;
 }
 
+// TIME statics: value bytes in, value out.
+inline long long setTime(Tova__s4& v, long long t) {
+  std::memcpy(v.value, &t, sizeof t);
+  return t;
+}
+inline long long timeOf(const Tova__s4& v) {
+  long long t;
+  std::memcpy(&t, v.value, sizeof t);
+  return t;
+}
+
 // Re-sets an array static to this call's bounds, every element `fill`.
 inline void resetArray(Tova__s4& v, int left, int right, int direction, char fill) {
   v.resetConstr(left, right, direction);

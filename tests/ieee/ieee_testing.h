@@ -18,6 +18,7 @@
 #include "std_logic_1164.h"
 #include "std_logic_arith.h"
 #include "std_logic_unsigned.h"
+#include "vital_timing.h"
 
 namespace ieee_testing {
 
@@ -46,6 +47,13 @@ inline Ieee_std_logic_unsigned* unsignedPackage() {
   if (!IeeeStd_logic_unsigned)
     tovaConstructPackage<Ieee_std_logic_unsigned, IeeeStd_logic_unsigned>("Std_logic_unsigned");
   return IeeeStd_logic_unsigned;
+}
+
+inline Ieee_vital_timing* timingPackage() {
+  if (!globalDesign) TovaDesign::initDesign();
+  logicPackage();
+  if (!IeeeVital_timing) tovaConstructPackage<Ieee_vital_timing, IeeeVital_timing>("Vital_timing");
+  return IeeeVital_timing;
 }
 
 // ---- literals and codes
