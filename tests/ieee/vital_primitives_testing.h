@@ -7,14 +7,11 @@
 
 #include "ieee_testing.h"
 #include "vital_primitives.h"
-#include "vital_timing.h"
 
 namespace vital_primitives_testing {
 
 inline Ieee_vital_primitives& pkg() {
-  if (!globalDesign) TovaDesign::initDesign();
-  ieee_testing::logicPackage();
-  if (!IeeeVital_timing) tovaConstructPackage<Ieee_vital_timing, IeeeVital_timing>("Vital_timing");
+  ieee_testing::timingPackage();
   if (!IeeeVital_primitives)
     tovaConstructPackage<Ieee_vital_primitives, IeeeVital_primitives>("Vital_primitives");
   return *IeeeVital_primitives;
