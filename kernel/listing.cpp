@@ -41,36 +41,36 @@ std::string actualText(const Tova__s1* s) {
   return text;
 }
 
-void printRegion(std::FILE* out, const Tova__s6* r, int depth) {
+void printRegion(TovaOutput& out, const Tova__s6* r, int depth) {
   std::string indent(static_cast<std::size_t>(2 * depth), ' ');
   std::string unit = r->unitName();
   if (!r->archName().empty()) unit += "(" + r->archName() + ")";
-  std::fprintf(out, "%s%s %s%s%s%s\n", indent.c_str(), r->kind() == Tova::PackageBlk ? "package" : "region",
-               r->pathName().c_str(), unit.empty() ? "" : " ", unit.c_str(),
-               r->location().empty() ? "" : ("  " + r->location()).c_str());
+  out.put(concat({indent, r->kind() == Tova::PackageBlk ? "package " : "region ", r->pathName(),
+                  unit.empty() ? "" : " ", unit, r->location().empty() ? "" : "  ", r->location(), "\n"}));
   for (const Tova__s4* g : r->generics())
-    std::fprintf(out, "%s  generic %s: %s%s\n", indent.c_str(), g->name(), g->type ? g->type->name() : "?",
-                 boundsText(g->bounds).c_str());
+    out.put(concat({indent, "  generic ", g->name(), ": ", g->type ? g->type->name() : "?", boundsText(g->bounds),
+                    "\n"}));
   for (const Tova__s1* s : r->signals()) {
     std::string actual = s->root() != s ? "  => " + actualText(s) : "";
-    std::fprintf(out, "%s  %s%s: %s%s%s\n", indent.c_str(), modeText(s->kind()), s->name(),
-                 s->type ? s->type->name() : "?", boundsText(s->bounds).c_str(), actual.c_str());
+    out.put(concat({indent, "  ", modeText(s->kind()), s->name(), ": ", s->type ? s->type->name() : "?",
+                    boundsText(s->bounds), actual, "\n"}));
   }
   for (const Tova__s6* c : r->children()) printRegion(out, c, depth + 1);
 }
 
 }  // namespace
 
-void printListing(std::FILE* out, const Tova__s6* root, const std::vector<Tova__s6*>& regions,
+void printListing(TovaOutput& out, const Tova__s6* root, const std::vector<Tova__s6*>& regions,
                   const std::vector<Tova__s7*>& processes) {
   if (root)
     for (const Tova__s6* c : root->children()) printRegion(out, c, 0);
   for (const Tova__s6* r : regions)
     if (r->kind() == Tova::PackageBlk && !r->signals().empty()) printRegion(out, r, 0);
-  std::fprintf(out, "processes, in registration order:\n");
+  out.put("processes, in registration order:\n");
   int n = 0;
   for (const Tova__s7* p : processes) {
     std::string path = (p->owner() ? p->owner()->pathName() : std::string(":")) + p->pathName();
-    std::fprintf(out, "  %d %s  %s%s\n", ++n, path.c_str(), p->file().c_str(), p->label().substr(0, p->label().find(' ')).c_str());
+    out.put(concat({"  ", std::to_string(++n), " ", path, "  ", p->file(),
+                    std::string_view(p->label()).substr(0, p->label().find(' ')), "\n"}));
   }
 }

@@ -29,10 +29,10 @@ void TovaKernel::report(const char* text, int length, int severity) {
   if (severity > SevFailure) severity = SevFailure;
   ++reportCounts_[severity];
   std::string line = "** " + std::string(kSeverityWords[severity]) + ": " + where() + ": ";
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  if (text && length > 0) std::fwrite(text, 1, static_cast<std::size_t>(length), stdout);
-  std::fputc('\n', stdout);
-  printIn(stdout);
+  std::fwrite(line.data(), 1, line.size(), reportStream_);
+  if (text && length > 0) std::fwrite(text, 1, static_cast<std::size_t>(length), reportStream_);
+  std::fputc('\n', reportStream_);
+  printIn(reportStream_);
   if (severity >= stopLevel_) stopRequested_ = true;
 }
 

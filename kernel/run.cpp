@@ -10,7 +10,9 @@
 #include <string_view>
 
 #include "listing.h"
+#include "output.h"
 #include "scheduler.h"
+#include "text.h"
 #include "time_text.h"
 #include "vcd.h"
 
@@ -85,22 +87,29 @@ RunOptions parseOptions(int argc, char** argv) {
   return o;
 }
 
-void printHelp(const std::string& program) {
-  std::printf(
-      "Usage: %s [OPTION]...\n"
-      "Elaborates the design and simulates it.\n\n"
-      "  --stop-time=TIME      stop after simulating everything at or before TIME\n"
-      "                        (10us, 2.5 ms, 300ns; units fs ps ns us ms sec min hr)\n"
-      "  --vcd=FILE            write a VCD waveform of every signal and port (- for stdout)\n"
-      "  --assert-level=LEVEL  lowest severity that stops the run: note, warning, error,\n"
-      "                        failure (default) or none\n"
-      "  --stats               print run statistics at the end\n"
-      "  --list                print the elaborated hierarchy and exit\n"
-      "  --help                print this help and exit\n"
-      "  --version             print the version and exit\n\n"
-      "Exit status: 0 when the run ends normally, 1 when an error or a report at the\n"
-      "stop level ends it, 2 for a bad command line.\n",
-      program.c_str());
+std::string helpText(const std::string& program) {
+  return "Usage: " + program +
+         " [OPTION]...\n"
+         "Elaborates the design and simulates it.\n\n"
+         "  --stop-time=TIME      stop after simulating everything at or before TIME\n"
+         "                        (10us, 2.5 ms, 300ns; units fs ps ns us ms sec min hr)\n"
+         "  --vcd=FILE            write a VCD waveform of every signal and port (- for stdout)\n"
+         "  --assert-level=LEVEL  lowest severity that stops the run: note, warning, error,\n"
+         "                        failure (default) or none\n"
+         "  --stats               print run statistics at the end\n"
+         "  --list                print the elaborated hierarchy and exit\n"
+         "  --help                print this help and exit\n"
+         "  --version             print the version and exit\n\n"
+         "Exit status: 0 when the run ends normally, 1 when an error or a report at the\n"
+         "stop level ends it, 2 for a bad command line.\n";
+}
+
+// Writes text to standard output; a hard error when that fails.
+void printOut(std::string_view text) {
+  std::fflush(stdout);
+  TovaOutput out(STDOUT_FILENO, "standard output");
+  out.put(text);
+  out.flush();
 }
 
 // Prints the message for a bad command line, or the help or version text;
@@ -111,11 +120,11 @@ int handleOptions(const RunOptions& o, const std::string& program) {
     return 2;
   }
   if (o.help) {
-    printHelp(program);
+    printOut(helpText(program));
     return 0;
   }
   if (o.version) {
-    std::printf("%s (%s)\n", program.c_str(), kVersion);
+    printOut(program + " (" + kVersion + ")\n");
     return 0;
   }
   return -1;
@@ -165,7 +174,12 @@ struct ReportSummary {
 
 void TovaKernel::getOptions(int argc, char** argv) {
   RunOptions o = parseOptions(argc, argv);
-  int status = handleOptions(o, programName(argc, argv));
+  int status = 1;
+  try {
+    status = handleOptions(o, programName(argc, argv));
+  } catch (const TovaError&) {
+    // Printed when raised.
+  }
   if (status >= 0) std::exit(status);
 }
 
@@ -175,10 +189,15 @@ int TovaKernel::runTcl(TovaConfigDecl*, Tova__s6* root, const char*, int argc, c
   if (status >= 0) return status;
   TovaScheduler& s = TovaScheduler::instance();
   if (o.list) {
-    printListing(stdout, root, s.regions(), globalDesign->processes());
+    std::fflush(stdout);
+    TovaOutput out(STDOUT_FILENO, "standard output");
+    printListing(out, root, s.regions(), globalDesign->processes());
+    out.flush();
     return 0;
   }
   stopLevel_ = o.stopLevel;
+  // The waveform on standard output keeps it for itself.
+  reportStream_ = o.vcdPath == "-" ? stderr : stdout;
   auto wallStart = std::chrono::steady_clock::now();
   std::unique_ptr<TovaVcdWriter> vcd;
   if (!o.vcdPath.empty()) {
@@ -214,11 +233,15 @@ int TovaKernel::runTcl(TovaConfigDecl*, Tova__s6* root, const char*, int argc, c
   if (o.stats) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const TovaRunStats& st = s.stats();
+    char wallText[32];
+    std::snprintf(wallText, sizeof wallText, "%.3f s", wall);
     std::fflush(stdout);
-    std::fprintf(stderr,
-                 "simulated time: %s\ndelta cycles: %lld\nprocess activations: %lld\ntransactions: %lld\n"
-                 "events: %lld\nwall time: %.3f s\n",
-                 formatTime(s.now()).c_str(), st.deltaCycles, st.activations, st.transactions, st.events, wall);
+    TovaOutput out(STDERR_FILENO, "standard error");
+    out.put(concat({"simulated time: ", formatTime(s.now()), "\ndelta cycles: ", std::to_string(st.deltaCycles),
+                    "\nprocess activations: ", std::to_string(st.activations),
+                    "\ntransactions: ", std::to_string(st.transactions), "\nevents: ", std::to_string(st.events),
+                    "\nwall time: ", wallText, "\n"}));
+    out.flush();
   }
   return stopRequested_ ? 1 : 0;
 }

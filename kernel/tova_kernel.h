@@ -1,6 +1,7 @@
 // The kernel object: messages, hard errors, time, waits and the run operation.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ class TovaKernel {
   int reportCounts_[4] = {0, 0, 0, 0};
   int stopLevel_ = SevFailure;
   bool stopRequested_ = false;
+  std::FILE* reportStream_ = stdout;
   std::string lastError_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 
 #include "scheduler.h"
@@ -25,13 +26,6 @@ std::string idCode(int n) {
   return id;
 }
 
-// An element of an enumeration of character literals: its character, in
-// upper case ('U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-' for std_ulogic).
-char elementChar(const TovaType* type, char code) {
-  const char* lit = static_cast<const TovaEnumType*>(type)->literal(static_cast<unsigned char>(code));
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(lit[1])));
-}
-
 const TovaType* elementType(const TovaType* t) {
   return t && t->isArray() ? static_cast<const TovaBaseArrayType*>(t)->elementType() : t;
 }
@@ -42,26 +36,32 @@ bool isCharacterEnum(const TovaType* t) {
 
 }  // namespace
 
-TovaVcdWriter::TovaVcdWriter(const std::string& path) : out_(nullptr), close_(false) {
-  if (path == "-") {
-    out_ = stdout;
-  } else {
-    out_ = std::fopen(path.c_str(), "w");
-    close_ = true;
-    if (!out_) globalKernel->raise("cannot write the waveform file " + path + ": " + std::strerror(errno));
-  }
+TovaVcdWriter::TovaVcdWriter(const std::string& path) {
+  if (path == "-")
+    out_ = std::make_unique<TovaOutput>(1, "the waveform on standard output");
+  else
+    out_ = TovaOutput::create(path, "the waveform file " + path);
 }
 
-TovaVcdWriter::~TovaVcdWriter() {
-  if (close_) std::fclose(out_);
-  else std::fflush(out_);
+// An element of an enumeration of character literals is written as its
+// character, in upper case ('U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-' for std_ulogic).
+const char* TovaVcdWriter::lettersOf(const TovaType* type) {
+  auto [it, added] = letters_.try_emplace(type);
+  if (added) {
+    const auto* e = static_cast<const TovaEnumType*>(type);
+    it->second.fill('?');
+    for (int code = 0; code < e->literalCount() && code < 256; ++code)
+      it->second[static_cast<std::size_t>(code)] =
+          static_cast<char>(std::toupper(static_cast<unsigned char>(e->literal(code)[1])));
+  }
+  return it->second.data();
 }
 
 void TovaVcdWriter::declare(const Tova__s6* root, const std::vector<Tova__s6*>& packages) {
   const auto& nets = TovaScheduler::instance().nets();
   netVars_.assign(nets.size(), {});
   for (std::size_t i = 0; i < nets.size(); ++i) nets[i]->vcdIndex = static_cast<int>(i);
-  std::fprintf(out_, "$version tovaengine 1.0 $end\n$timescale 1 fs $end\n");
+  out_->put("$version tovaengine 1.0 $end\n$timescale 1 fs $end\n");
   if (root) {
     for (const Tova__s6* child : root->children()) declareRegion(child);
   }
@@ -69,21 +69,27 @@ void TovaVcdWriter::declare(const Tova__s6* root, const std::vector<Tova__s6*>& 
     if (p->signals().empty()) continue;
     declareRegion(p);
   }
-  std::fprintf(out_, "$enddefinitions $end\n");
+  out_->put("$enddefinitions $end\n");
+  std::size_t widest = 0;
+  for (const Var& v : vars_) widest = std::max(widest, static_cast<std::size_t>(v.textSize));
+  scratch_.resize(widest);
 }
 
 void TovaVcdWriter::declareRegion(const Tova__s6* region) {
-  std::fprintf(out_, "$scope module %s $end\n", lower(region->name()).c_str());
+  out_->put(concat({"$scope module ", lower(region->name()), " $end\n"}));
   for (const Tova__s1* s : region->signals()) declareSignal(s);
   for (const Tova__s6* child : region->children()) declareRegion(child);
-  std::fprintf(out_, "$upscope $end\n");
+  out_->put("$upscope $end\n");
 }
 
 void TovaVcdWriter::declareSignal(const Tova__s1* s) {
   const TovaNet* net = s->net();
   if (!net || net->vcdIndex < 0) return;
   std::size_t netIndex = static_cast<std::size_t>(net->vcdIndex);
-  Var v{net, s->rootOffset(), s->elementCount(), "", "", true, s->bounds == nullptr};
+  const TovaType* et = elementType(s->type);
+  bool letters = isCharacterEnum(et);
+  Var v{net, s->rootOffset(), s->elementCount(), "", letters ? lettersOf(et) : nullptr, 0, 0, true,
+        s->bounds == nullptr};
   for (int i : netVars_[netIndex]) {
     if (vars_[i].offset == v.offset && vars_[i].count == v.count) {
       v.id = vars_[i].id;
@@ -91,52 +97,68 @@ void TovaVcdWriter::declareSignal(const Tova__s1* s) {
     }
   }
   if (v.id.empty()) v.id = idCode(static_cast<int>(vars_.size()));
+  // Character enumerations: one letter per element, "b" and a blank around
+  // a vector; other scalars: "b", the bits of the value, a blank.
+  v.textSize = letters ? v.count + (v.scalar ? 0 : 2) : 8 * net->elemSize + 2;
+  v.text = texts_.size();
+  texts_.resize(texts_.size() + static_cast<std::size_t>(v.textSize));
   std::string name = lower(s->name());
-  const TovaType* et = elementType(s->type);
-  const char* kind = isCharacterEnum(et) ? "reg" : "integer";
-  int width = isCharacterEnum(et) ? s->elementCount() : 8 * s->elementSize();
+  const char* kind = letters ? "reg" : "integer";
+  int width = letters ? s->elementCount() : 8 * s->elementSize();
   if (s->bounds)
     name += concat({"[", std::to_string(s->bounds->left), ":", std::to_string(s->bounds->right), "]"});
-  std::fprintf(out_, "$var %s %d %s %s $end\n", kind, width, v.id.c_str(), name.c_str());
+  out_->put(concat({"$var ", kind, " ", std::to_string(width), " ", v.id, " ", name, " $end\n"}));
   netVars_[netIndex].push_back(static_cast<int>(vars_.size()));
-  vars_.push_back(v);
+  vars_.push_back(std::move(v));
 }
 
-std::string TovaVcdWriter::valueText(const Var& v) const {
-  const Tova__s1* s = v.net->signal;
-  const TovaType* et = elementType(s->type);
-  const char* base = s->value + static_cast<std::size_t>(v.offset) * v.net->elemSize;
-  if (isCharacterEnum(et)) {
-    std::string bits;
-    for (int i = 0; i < v.count; ++i) bits += elementChar(et, base[i * v.net->elemSize]);
-    return v.scalar ? bits : "b" + bits + " ";
+void TovaVcdWriter::format(const Var& v) {
+  const std::size_t es = static_cast<std::size_t>(v.net->elemSize);
+  const char* base = v.net->signal->value + static_cast<std::size_t>(v.offset) * es;
+  char* out = scratch_.data();
+  if (v.letters) {
+    if (!v.scalar) *out++ = 'b';
+    for (int i = 0; i < v.count; ++i) *out++ = v.letters[static_cast<unsigned char>(base[i * es])];
+    if (!v.scalar) *out = ' ';
+    return;
   }
-  // Other scalars: the binary form of the value (first element).
-  long long x = 0;
-  std::memcpy(&x, base, static_cast<std::size_t>(v.net->elemSize));
-  if (v.net->elemSize == 4) x = static_cast<int>(x);
-  if (v.net->elemSize == 1) x = static_cast<unsigned char>(*base);
-  std::string bits;
-  unsigned long long u = static_cast<unsigned long long>(x);
-  int width = 8 * v.net->elemSize;
-  for (int i = width - 1; i >= 0; --i) bits += ((u >> i) & 1) ? '1' : '0';
-  return "b" + bits + " ";
+  // The bits of the first element, most significant first.
+  unsigned long long u = 0;
+  std::memcpy(&u, base, es);
+  *out++ = 'b';
+  for (int i = static_cast<int>(8 * es) - 1; i >= 0; --i) *out++ = (u >> i) & 1 ? '1' : '0';
+  *out = ' ';
 }
 
-void TovaVcdWriter::writeVar(Var& v) {
-  if (!v.owner) return;
-  std::string text = valueText(v);
-  if (started_ && text == v.last) return;
-  v.last = text;
-  std::fprintf(out_, "%s%s\n", text.c_str(), v.id.c_str());
+bool TovaVcdWriter::writeIfChanged(Var& v) {
+  format(v);
+  char* last = texts_.data() + v.text;
+  const std::size_t n = static_cast<std::size_t>(v.textSize);
+  if (started_ && std::memcmp(last, scratch_.data(), n) == 0) return false;
+  std::memcpy(last, scratch_.data(), n);
+  return true;
+}
+
+void TovaVcdWriter::stamp(long long now) {
+  char text[24];
+  text[0] = '#';
+  char* end = std::to_chars(text + 1, text + sizeof text - 1, now).ptr;
+  *end++ = '\n';
+  out_->put(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 void TovaVcdWriter::writeTime(long long now, const std::vector<TovaNet*>& changed) {
   if (!started_) {
-    std::fprintf(out_, "#%lld\n$dumpvars\n", now);
-
-    for (Var& v : vars_) writeVar(v);
-    std::fprintf(out_, "$end\n");
+    stamp(now);
+    out_->put("$dumpvars\n");
+    for (Var& v : vars_) {
+      if (!v.owner) continue;
+      writeIfChanged(v);
+      out_->put(std::string_view(texts_.data() + v.text, static_cast<std::size_t>(v.textSize)));
+      out_->put(v.id);
+      out_->put('\n');
+    }
+    out_->put("$end\n");
     started_ = true;
     return;
   }
@@ -145,17 +167,19 @@ void TovaVcdWriter::writeTime(long long now, const std::vector<TovaNet*>& change
     if (n->vcdIndex < 0) continue;
     for (int i : netVars_[static_cast<std::size_t>(n->vcdIndex)]) {
       Var& v = vars_[i];
-      if (!v.owner) continue;
-      std::string text = valueText(v);
-      if (text == v.last) continue;
+      if (!v.owner || !writeIfChanged(v)) continue;
       if (!stamped) {
-        std::fprintf(out_, "#%lld\n", now);
+        stamp(now);
         stamped = true;
       }
-      v.last = text;
-      std::fprintf(out_, "%s%s\n", text.c_str(), v.id.c_str());
+      out_->put(std::string_view(texts_.data() + v.text, static_cast<std::size_t>(v.textSize)));
+      out_->put(v.id);
+      out_->put('\n');
     }
   }
 }
 
-void TovaVcdWriter::finish(long long now) { std::fprintf(out_, "#%lld\n", now); }
+void TovaVcdWriter::finish(long long now) {
+  stamp(now);
+  out_->close();
+}

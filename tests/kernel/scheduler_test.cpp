@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "scheduler.h"
+#include "support/strict_vcd.h"
 #include "test_design.h"
 
 namespace {
@@ -410,6 +411,39 @@ TEST(Waveform, AHardErrorStillEndsTheWaveformWithItsTime) {
   std::string vcd = waveform(path);
   EXPECT_EQ(vcd.substr(vcd.size() - 10), "#10000000\n") << vcd;
   std::remove(path.c_str());
+}
+
+TEST(Waveform, OnStandardOutputTheReportsGoToStandardError) {
+  Mini m;
+  Tova__s1* s = m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(SL::Zero));
+  Tova__s2* d = nullptr;
+  Probe* p = m.process([&](Probe& self) {
+    globalKernel->report("step", SevNote);
+    d->stage[0] = self.resumeState++ % 2 ? SL::Zero : SL::One;
+    d->__f25();
+    globalKernel->processWait(&self, 10 * ns);
+  });
+  d = new Tova__s2(p, s, nullptr);
+  d->__f5();
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(m.run("--stop-time=50ns", "--vcd=-"), 0);
+  std::string out = testing::internal::GetCapturedStdout();
+  std::string err = testing::internal::GetCapturedStderr();
+  StrictVcd vcd = readStrictVcd(out);
+  EXPECT_EQ(vcd.fault, "") << out;
+  EXPECT_EQ(vcd.end, 50 * ns);
+  EXPECT_EQ(vcd.changes, 6);  // the initial value, then one change every 10 ns
+  EXPECT_NE(err.find("** Note: 50 ns+0: step\n   in :mini:probe\n"), std::string::npos) << err;
+}
+
+TEST(Waveform, AWriteErrorIsAHardErrorNamingTheFile) {
+  Mini m;
+  m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(SL::One));
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(m.run("--stop-time=1us", "--vcd=/dev/full"), TovaError);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "** Fatal: 0 fs+0: cannot write the waveform file /dev/full: No space left on device\n");
 }
 
 }  // namespace

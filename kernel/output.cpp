@@ -1,0 +1,50 @@
+// Checked program output.
+#include "output.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "tova_kernel.h"
+
+TovaOutput::TovaOutput(int fd, std::string name)
+    : buffer_(new char[kBufferSize]), cursor_(buffer_.get()), limit_(buffer_.get() + kBufferSize), fd_(fd),
+      name_(std::move(name)) {}
+
+std::unique_ptr<TovaOutput> TovaOutput::create(const std::string& path, std::string name) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) globalKernel->raise("cannot write " + name + ": " + std::strerror(errno));
+  auto out = std::make_unique<TovaOutput>(fd, std::move(name));
+  out->own_ = true;
+  return out;
+}
+
+TovaOutput::~TovaOutput() {
+  if (own_) ::close(fd_);
+}
+
+void TovaOutput::writeAll(const char* bytes, std::size_t n) {
+  while (n > 0 && !failed_) {
+    ssize_t done = ::write(fd_, bytes, n);
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) {
+      int reason = done < 0 ? errno : EIO;
+      failed_ = true;
+      cursor_ = buffer_.get();
+      globalKernel->raise("cannot write " + name_ + ": " + std::strerror(reason));
+    }
+    bytes += done;
+    n -= static_cast<std::size_t>(done);
+  }
+}
+
+void TovaOutput::close() {
+  flush();
+  if (!own_) return;
+  own_ = false;
+  if (::close(fd_) != 0 && !failed_) {
+    failed_ = true;
+    globalKernel->raise("cannot write " + name_ + ": " + std::strerror(errno));
+  }
+}

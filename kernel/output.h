@@ -1,0 +1,55 @@
+// Checked program output: the waveform, the listing, statistics and help.
+// Text collects in a large buffer that goes out in one write; the first
+// failed write is a hard error naming the destination and the reason.
+#pragma once
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TovaOutput {
+ public:
+  static constexpr std::size_t kBufferSize = 1 << 18;
+
+  // An open descriptor (standard output or error), named for messages.
+  TovaOutput(int fd, std::string name);
+  // A file created at path; a hard error when that fails.
+  static std::unique_ptr<TovaOutput> create(const std::string& path, std::string name);
+  TovaOutput(const TovaOutput&) = delete;
+  TovaOutput& operator=(const TovaOutput&) = delete;
+  ~TovaOutput();
+
+  void put(std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(limit_ - cursor_)) {
+      flush();
+      if (text.size() > kBufferSize) return writeAll(text.data(), text.size());
+    }
+    std::memcpy(cursor_, text.data(), text.size());
+    cursor_ += text.size();
+  }
+  void put(char c) {
+    if (cursor_ == limit_) flush();
+    *cursor_++ = c;
+  }
+  // Writes what is buffered.
+  void flush() {
+    if (cursor_ != buffer_.get()) writeAll(buffer_.get(), static_cast<std::size_t>(cursor_ - buffer_.get()));
+    cursor_ = buffer_.get();
+  }
+  // Flushes and, for a file, closes it; its errors are checked too.
+  void close();
+  // After a failure nothing more is written and nothing more reported.
+  bool failed() const { return failed_; }
+
+ private:
+  void writeAll(const char* bytes, std::size_t n);
+
+  std::unique_ptr<char[]> buffer_;
+  char* cursor_;
+  char* limit_;
+  int fd_;
+  bool own_ = false;
+  bool failed_ = false;
+  std::string name_;
+};

@@ -1,0 +1,145 @@
+// The program's output when its destination fails, and its end on an
+// interrupt: one message, the right exit status, and a waveform that is
+// complete up to where the run stopped.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/strict_vcd.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string tempPath(const std::string& tag) {
+  return testing::TempDir() + "kovo_conf_tb_output_" + std::to_string(getpid()) + "_" + tag;
+}
+
+// Where the program's standard output goes.
+enum class Out { File, Closed, BrokenPipe };
+
+// The program started with these arguments, standard error into a file.
+class Program {
+ public:
+  Program(const std::string& tag, std::vector<std::string> args, Out out)
+      : outPath_(tempPath(tag + ".out")), errPath_(tempPath(tag + ".err")) {
+    args.insert(args.begin(), KOVO_CONF_TB_PROGRAM);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    int pipeEnds[2] = {-1, -1};
+    if (out == Out::File) {
+      posix_spawn_file_actions_addopen(&actions, 1, outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    } else if (out == Out::Closed) {
+      posix_spawn_file_actions_addclose(&actions, 1);
+    } else {
+      // A pipe whose reader is gone, with SIGPIPE ignored (inherited).
+      EXPECT_EQ(pipe(pipeEnds), 0);
+      posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+      posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+      posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+      close(pipeEnds[0]);
+      oldPipe_ = std::signal(SIGPIPE, SIG_IGN);
+      restorePipe_ = true;
+    }
+    posix_spawn_file_actions_addopen(&actions, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    if (pipeEnds[1] >= 0) close(pipeEnds[1]);
+  }
+  ~Program() {
+    if (pid_ > 0 && status_ < 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (restorePipe_) std::signal(SIGPIPE, oldPipe_);
+    std::remove(outPath_.c_str());
+    std::remove(errPath_.c_str());
+  }
+
+  // The exit status, or -1 when it has not ended within the time given.
+  int wait(std::chrono::milliseconds within = std::chrono::minutes(1)) {
+    auto until = std::chrono::steady_clock::now() + within;
+    while (status_ < 0) {
+      int raw = 0;
+      pid_t done = waitpid(pid_, &raw, WNOHANG);
+      if (done == pid_) {
+        status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 1000 + WTERMSIG(raw);
+        break;
+      }
+      if (std::chrono::steady_clock::now() > until) return -1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return status_;
+  }
+  void signal(int sig) { kill(pid_, sig); }
+  std::string err() const { return readFile(errPath_); }
+  std::string out() const { return readFile(outPath_); }
+
+ private:
+  std::string outPath_, errPath_;
+  pid_t pid_ = -1;
+  int status_ = -1;
+  bool restorePipe_ = false;
+  void (*oldPipe_)(int) = SIG_DFL;
+};
+
+long lines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+TEST(ProgramOutput, AFailingWaveformDestinationIsOneFatalMessageAndStatusOne) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    Out out;
+    const char* reason;
+  } cases[] = {
+      {"a full disk", {"--stop-time=200us", "--vcd=/dev/full"}, Out::File,
+       "cannot write the waveform file /dev/full: No space left on device"},
+      {"a closed standard output", {"--stop-time=200us", "--vcd=-"}, Out::Closed,
+       "cannot write the waveform on standard output: Bad file descriptor"},
+      {"a broken pipe", {"--stop-time=200us", "--vcd=-"}, Out::BrokenPipe,
+       "cannot write the waveform on standard output: Broken pipe"},
+      {"a listing into a closed standard output", {"--list"}, Out::Closed,
+       "cannot write standard output: Bad file descriptor"},
+      {"help into a broken pipe", {"--help"}, Out::BrokenPipe, "cannot write standard output: Broken pipe"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    Program p("failing" + std::to_string(++n), c.args, c.out);
+    EXPECT_EQ(p.wait(), 1) << c.what;
+    std::string err = p.err();
+    EXPECT_EQ(lines(err), 1) << c.what << ": " << err;
+    EXPECT_EQ(err.rfind("** Fatal: ", 0), 0u) << c.what << ": " << err;
+    EXPECT_NE(err.find(c.reason), std::string::npos) << c.what << ": " << err;
+  }
+}
+
+TEST(ProgramOutput, AWaveformOnStandardOutputIsValid) {
+  Program p("stdout", {"--stop-time=20us", "--vcd=-"}, Out::File);
+  EXPECT_EQ(p.wait(), 0);
+  StrictVcd vcd = readStrictVcd(p.out());
+  EXPECT_EQ(vcd.fault, "");
+  EXPECT_EQ(vcd.end, 20000000000LL);
+  EXPECT_EQ(p.err(), "");
+}
+
+}  // namespace
