@@ -1,0 +1,38 @@
+// Replacements of the global allocation functions that fail when armed.
+// They pair malloc with free, which the compiler cannot see through.
+#include "failing_allocation.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+long long countdown = 0;  // 0: disarmed
+bool failed = false;
+
+}  // namespace
+
+void failAllocation(long long n) {
+  countdown = n;
+  failed = false;
+}
+
+bool allocationFailed() {
+  countdown = 0;
+  return failed;
+}
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  if (countdown > 0 && --countdown == 0) {
+    failed = true;
+    throw std::bad_alloc();
+  }
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }

@@ -1,0 +1,53 @@
+// What the Cellpkg sources share: index ranges walked from the highest
+// index down, checked element access, INTEGER locals and the package's
+// text literals with their bounds.
+#pragma once
+
+#include <cstddef>
+
+#include "cellpkg.h"
+#include "package_members.h"
+#include "std_logic_1164.h"
+
+namespace cellpkg_body {
+
+using package_members::intOf;
+using package_members::setInt;
+using package_members::transientCopy;
+using SL = TovaStdLogic;
+
+// 'HIGH and 'LOW of an index range.
+inline int highOf(const TovaConstraints& b) { return b.direction == Tova::To ? b.right : b.left; }
+inline int lowOf(const TovaConstraints& b) { return b.direction == Tova::To ? b.left : b.right; }
+
+// f(i) for i from 'HIGH down to 'LOW; nothing for a null range.
+template <class F>
+void forEachDown(const TovaConstraints& b, F f) {
+  for (long long i = highOf(b); i >= lowOf(b); --i) f(static_cast<int>(i));
+}
+
+// Byte offset of element i, after the index check.
+inline int at(const TovaConstraints& b, int i) {
+  TovaBaseArrayType::checkRangeOfIndexOp(b.left, b.right, b.direction, i);
+  return b.offsetOf(i);
+}
+
+inline TovaConstraints boundsOf(int left, int right, int direction) {
+  TovaConstraints b;
+  b.setConstraints(left, right, direction);
+  return b;
+}
+
+// A STRING literal of the package, bounded 1 to its length.
+struct Literal {
+  const char* text;
+  TovaConstraints bounds;
+};
+
+template <std::size_t N>
+constexpr Literal literal(const char (&text)[N]) {
+  constexpr int n = static_cast<int>(N - 1);
+  return Literal{text, TovaConstraints{1, n, Tova::To, n}};
+}
+
+}  // namespace cellpkg_body
