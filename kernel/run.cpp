@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -159,6 +160,38 @@ class Progress {
   std::chrono::steady_clock::time_point start_, last_;
 };
 
+// SIGINT and SIGTERM during the run: the first stops it at the end of the
+// current delta cycle, a second ends the program at once.
+class InterruptHandlers {
+ public:
+  InterruptHandlers() {
+    struct sigaction on {};
+    on.sa_handler = &onInterrupt;
+    on.sa_flags = SA_RESTART;
+    sigemptyset(&on.sa_mask);
+    sigaction(SIGINT, &on, &oldInt_);
+    sigaction(SIGTERM, &on, &oldTerm_);
+  }
+  ~InterruptHandlers() {
+    sigaction(SIGINT, &oldInt_, nullptr);
+    sigaction(SIGTERM, &oldTerm_, nullptr);
+  }
+  InterruptHandlers(const InterruptHandlers&) = delete;
+  InterruptHandlers& operator=(const InterruptHandlers&) = delete;
+
+ private:
+  static void onInterrupt(int signal) {
+    if (TovaScheduler::interruption()) {
+      std::signal(signal, SIG_DFL);
+      std::raise(signal);
+      return;
+    }
+    TovaScheduler::interrupt(signal);
+  }
+  struct sigaction oldInt_ {};
+  struct sigaction oldTerm_ {};
+};
+
 // Prints the summary of error and failure reports however the run ends.
 struct ReportSummary {
   ~ReportSummary() {
@@ -208,6 +241,7 @@ int TovaKernel::runTcl(TovaConfigDecl*, Tova__s6* root, const char*, int argc, c
     vcd->declare(root, packages);
   }
   ReportSummary summary;
+  InterruptHandlers interrupts;
   try {
     Progress progress(o.stopTime);
     s.initialize();
@@ -220,7 +254,7 @@ int TovaKernel::runTcl(TovaConfigDecl*, Tova__s6* root, const char*, int argc, c
       until = (o.stopTime - until > step) ? until + step : o.stopTime;
       s.runUntil(until, vcd.get());
       progress.update(s.now());
-    } while (!stopRequested_ && until < o.stopTime && s.pending());
+    } while (!stopRequested_ && !TovaScheduler::interruption() && until < o.stopTime && s.pending());
   } catch (...) {
     // A hard error: the waveform still ends with what was simulated.
     if (vcd) {
@@ -230,6 +264,12 @@ int TovaKernel::runTcl(TovaConfigDecl*, Tova__s6* root, const char*, int argc, c
     throw;
   }
   if (vcd) vcd->finish(s.now());
+  int interruption = TovaScheduler::interruption();
+  if (interruption) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "** Interrupted: %s+%d: the run was stopped by %s\n", formatTime(s.now()).c_str(),
+                 s.delta(), interruption == SIGINT ? "SIGINT" : "SIGTERM");
+  }
   if (o.stats) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const TovaRunStats& st = s.stats();
@@ -243,5 +283,7 @@ int TovaKernel::runTcl(TovaConfigDecl*, Tova__s6* root, const char*, int argc, c
                     "\nwall time: ", wallText, "\n"}));
     out.flush();
   }
+  // As shells expect of a program that an interrupt ended.
+  if (interruption) return 128 + interruption;
   return stopRequested_ ? 1 : 0;
 }

@@ -42,6 +42,7 @@ void TovaScheduler::reset() {
   seq_ = 0;
   current_ = nullptr;
   stats_ = TovaRunStats{};
+  interruption_ = 0;
 }
 
 void TovaScheduler::removeNet(TovaNet* net) {
@@ -263,7 +264,7 @@ void TovaScheduler::deltaLimitExceeded() {
 }
 
 void TovaScheduler::runUntil(long long stopTime, TovaVcdWriter* vcd) {
-  while (!globalKernel->stopRequested()) {
+  while (!globalKernel->stopRequested() && !interruption_) {
     if (!deltaNext_.empty()) {
       if (++delta_ > kDeltaLimit) deltaLimitExceeded();
     } else {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -129,6 +130,11 @@ class TovaScheduler {
     return delay > TovaStandardPkg::MaxLongLong - now_ ? TovaStandardPkg::MaxLongLong : now_ + delay;
   }
 
+  // An interrupt stops the run at the end of the current delta cycle; the
+  // signal handler records its signal here.
+  static void interrupt(int signal) { interruption_ = signal; }
+  static int interruption() { return interruption_; }
+
   // The run: initialisation, then cycles until the end condition.
   void initialize();
   // Runs up to and including stopTime; false once nothing is pending.
@@ -179,6 +185,8 @@ class TovaScheduler {
     dirty_.emplace_back(net, e);
   }
   [[noreturn]] void deltaLimitExceeded();
+
+  static inline volatile std::sig_atomic_t interruption_ = 0;
 
   long long now_ = 0;
   int delta_ = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -444,6 +445,51 @@ TEST(Waveform, AWriteErrorIsAHardErrorNamingTheFile) {
   EXPECT_THROW(m.run("--stop-time=1us", "--vcd=/dev/full"), TovaError);
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(err, "** Fatal: 0 fs+0: cannot write the waveform file /dev/full: No space left on device\n");
+}
+
+TEST(Cycle, AnInterruptStopsTheRunAtTheEndOfTheDeltaCycle) {
+  struct Case {
+    int signal;
+    int status;
+    const char* name;
+  } cases[] = {{SIGINT, 130, "SIGINT"}, {SIGTERM, 143, "SIGTERM"}};
+  for (const Case& c : cases) {
+    Mini m;
+    m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(SL::Zero));
+    std::vector<std::string> ran;
+    m.process([&](Probe& self) {
+      if (self.resumeState == 1) {
+        globalKernel->report("bad", SevError);
+        std::raise(c.signal);
+        ran.push_back("interrupted");
+        globalKernel->processWait(&self, 0);  // the next delta does not come
+      }
+      self.resumeState = 1;
+      globalKernel->processWait(&self, 20 * ns);
+    });
+    m.process([&](Probe& self) {
+      if (self.resumeState == 1) ran.push_back("same delta");
+      self.resumeState = 1;
+      globalKernel->processWait(&self, 20 * ns);
+    });
+    std::string path = testing::TempDir() + "interrupted_" + std::to_string(getpid()) + ".vcd";
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(m.run("--stop-time=1us", ("--vcd=" + path).c_str()), c.status) << c.name;
+    testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ran, (std::vector<std::string>{"interrupted", "same delta"})) << c.name;
+    EXPECT_EQ(err, std::string("** Interrupted: 20 ns+0: the run was stopped by ") + c.name +
+                       "\n1 errors, 0 failures reported\n");
+    StrictVcd vcd = readStrictVcd(waveform(path));
+    EXPECT_EQ(vcd.fault, "") << c.name;
+    EXPECT_EQ(vcd.end, 20 * ns) << c.name;
+    std::remove(path.c_str());
+  }
+  // The handlers are gone after the run.
+  struct sigaction now {};
+  sigaction(SIGINT, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
 }  // namespace

@@ -103,6 +103,9 @@ class Program {
   void (*oldPipe_)(int) = SIG_DFL;
 };
 
+// The waveform writer's buffer: a file that long has been written to once.
+constexpr std::size_t kWriterBuffer = 1 << 18;
+
 long lines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
 TEST(ProgramOutput, AFailingWaveformDestinationIsOneFatalMessageAndStatusOne) {
@@ -140,6 +143,31 @@ TEST(ProgramOutput, AWaveformOnStandardOutputIsValid) {
   EXPECT_EQ(vcd.fault, "");
   EXPECT_EQ(vcd.end, 20000000000LL);
   EXPECT_EQ(p.err(), "");
+}
+
+TEST(ProgramOutput, AnInterruptEndsALongRunWithACompleteWaveform) {
+  struct Case {
+    int signal;
+    int status;
+  } cases[] = {{SIGINT, 130}, {SIGTERM, 143}};
+  for (const Case& c : cases) {
+    std::string vcdPath = tempPath("interrupted.vcd");
+    Program p("interrupted", {"--stop-time=1hr", "--vcd=" + vcdPath}, Out::File);
+    // Well into the run: the waveform has gone out at least once.
+    for (int i = 0; i < 1000 && readFile(vcdPath).size() < kWriterBuffer; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    p.signal(c.signal);
+    EXPECT_EQ(p.wait(std::chrono::seconds(1)), c.status) << strsignal(c.signal);
+    std::string err = p.err();
+    EXPECT_EQ(lines(err), 1) << err;
+    EXPECT_EQ(err.rfind("** Interrupted: ", 0), 0u) << err;
+    StrictVcd vcd = readStrictVcd(readFile(vcdPath));
+    EXPECT_EQ(vcd.fault, "") << strsignal(c.signal);
+    EXPECT_GT(vcd.end, 0);
+    // The line names the time the waveform ends at.
+    EXPECT_NE(err.find(": the run was stopped by "), std::string::npos) << err;
+    std::remove(vcdPath.c_str());
+  }
 }
 
 }  // namespace
