@@ -24,6 +24,22 @@ class Vanta_cellpkg : public Tova__s6 {
   TovaArrayType std_logic_vector4Sub1;
   TovaArrayType std_logic_vector4;
 
+  // ---- constants of VITAL's VitalTableSymbolType: '0', '1', '-', 'S', '/',
+  // 'X', 'B'
+  Tova__s4 l, h, x, s, r, u, v;
+
+  // ---- VITAL state tables (VitalStateTableType, both ranges from 0): the
+  // cell's inputs, its present state and its next state in each row
+  Tova__s4 state_table_01, state_table_02, state_table_03, state_table_04, state_table_05, state_table_06;
+  Tova__s4 state_table_07, state_table_08, state_table_09, state_table_10, state_table_11, state_table_12;
+  Tova__s4 state_table_13, state_table_14, state_table_15, state_table_16, state_table_17, state_table_18;
+  Tova__s4 state_table_19, state_table_20, state_table_21, state_table_22, state_table_23, state_table_24;
+  Tova__s4 state_table_25, state_table_26, state_table_27, state_table_28, state_table_29, state_table_30;
+  Tova__s4 state_table_31, state_table_32, state_table_33, state_table_34, state_table_35, state_table_36;
+  Tova__s4 state_table_37, state_table_38, state_table_39, state_table_40, state_table_41, state_table_42;
+  Tova__s4 state_table_43, state_table_44, state_table_45, state_table_46, state_table_47, state_table_48;
+  Tova__s4 state_table_49;
+
   // ---- conversions (functions)
   // vector_value: unsigned value, the highest index most significant;
   // elements other than '1' count as 0.
@@ -58,8 +74,7 @@ class Vanta_cellpkg : public Tova__s6 {
   void G1Mr(Tova__s7* process, const char* address, const TovaConstraints* addressBounds, int low, int high,
             const char* operation, const TovaConstraints* operationBounds, const char* write_port,
             const TovaConstraints* write_portBounds, const char* read_port, const TovaConstraints* read_portBounds,
-            const char* instance, const TovaConstraints* instanceBounds, char* data,
-            const TovaConstraints* dataBounds);
+            const char* instance, const TovaConstraints* instanceBounds, char* data, const TovaConstraints* dataBounds);
 };
 
 extern Vanta_cellpkg* VantaCellpkg;

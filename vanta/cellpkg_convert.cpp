@@ -155,8 +155,8 @@ char* Vanta_cellpkg::G1Ly(TovaConstraints* out, const char* vector, const TovaCo
   setInt(full_nibble_count, n / 4);
   setInt(remaining_bits, n % 4);
   for (int k = 1; k <= intOf(full_nibble_count); ++k) {
-    TovaBaseArrayType::checkRangeOfSliceOp(vectorBounds->left, vectorBounds->right, vectorBounds->direction,
-                                           4 * k - 1, 4 * k - 4, Tova::Downto);
+    TovaBaseArrayType::checkRangeOfSliceOp(vectorBounds->left, vectorBounds->right, vectorBounds->direction, 4 * k - 1,
+                                           4 * k - 4, Tova::Downto);
     TOVAMEMARRAYCPY(nibble.value, 4, vector + vectorBounds->offsetOf(4 * k - 1), 4);
     writeDigit();
     setInt(j, intOf(j) + 1);
@@ -173,8 +173,8 @@ char* Vanta_cellpkg::G1Ly(TovaConstraints* out, const char* vector, const TovaCo
   return transientCopy(out, str.value, *str.bounds);
 }
 
-void Vanta_cellpkg::G1M5(Tova__s7*, int addr_a, int addr_b, int width_a, int width_b, char& overlap, int& lsb,
-                         int& msb, int& a_lsb_offset, int& a_msb_offset, int& b_lsb_offset, int& b_msb_offset) {
+void Vanta_cellpkg::G1M5(Tova__s7*, int addr_a, int addr_b, int width_a, int width_b, char& overlap, int& lsb, int& msb,
+                         int& a_lsb_offset, int& a_msb_offset, int& b_lsb_offset, int& b_msb_offset) {
   Tova__s4 a_lsb("a_lsb", TovaStandardPkg::Integer, nullptr, true);
   Tova__s4 a_msb("a_msb", TovaStandardPkg::Integer, nullptr, true);
   Tova__s4 b_lsb("b_lsb", TovaStandardPkg::Integer, nullptr, true);

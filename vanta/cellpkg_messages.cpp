@@ -48,15 +48,15 @@ void Vanta_cellpkg::G1Mr(Tova__s7*, const char* address, const TovaConstraints* 
   if (TovaBaseArrayType::Equal(operation, operationLength, lp2.text, lp2.bounds.length())) {
     TovaConstraints textBounds;
     const char* text = G1Lq(&textBounds, address, addressBounds);
-    reportConcatenation('a', lp4.text, &lp4.bounds, 'a', write_port, write_portBounds, 'a', lp5.text, &lp5.bounds,
-                        'a', instance, instanceBounds, 'a', lp6.text, &lp6.bounds, 'a', text, &textBounds, 'a',
-                        lp7.text, &lp7.bounds);
+    reportConcatenation('a', lp4.text, &lp4.bounds, 'a', write_port, write_portBounds, 'a', lp5.text, &lp5.bounds, 'a',
+                        instance, instanceBounds, 'a', lp6.text, &lp6.bounds, 'a', text, &textBounds, 'a', lp7.text,
+                        &lp7.bounds);
     for (long long i = high; i >= low; --i) setUnknown(data, *dataBounds, static_cast<int>(i));
   } else if (TovaBaseArrayType::Equal(operation, operationLength, lp3.text, lp3.bounds.length())) {
     TovaConstraints textBounds;
     const char* text = G1Lq(&textBounds, address, addressBounds);
-    reportConcatenation('a', lp8.text, &lp8.bounds, 'a', text, &textBounds, 'a', lp9.text, &lp9.bounds, 'a',
-                        read_port, read_portBounds, 'a', lp10.text, &lp10.bounds, 'a', write_port, write_portBounds,
-                        'a', lp5.text, &lp5.bounds, 'a', instance, instanceBounds);
+    reportConcatenation('a', lp8.text, &lp8.bounds, 'a', text, &textBounds, 'a', lp9.text, &lp9.bounds, 'a', read_port,
+                        read_portBounds, 'a', lp10.text, &lp10.bounds, 'a', write_port, write_portBounds, 'a', lp5.text,
+                        &lp5.bounds, 'a', instance, instanceBounds);
   }
 }

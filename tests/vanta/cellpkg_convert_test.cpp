@@ -97,7 +97,9 @@ TEST(CellpkgHexToVector, FourDigitsInEitherCase) {
       {"1G00", "0001XXXX00000000", {{"Warning", warningFor('G')}}},
       {"ffFF", "1111111111111111", {}},
       // Characters are taken from the right: the reports come in that order.
-      {"z9 -", "XXXX1001XXXXXXXX", {{"Warning", warningFor('-')}, {"Warning", warningFor(' ')}, {"Warning", warningFor('z')}}},
+      {"z9 -",
+       "XXXX1001XXXXXXXX",
+       {{"Warning", warningFor('-')}, {"Warning", warningFor(' ')}, {"Warning", warningFor('z')}}},
   };
   for (const HexCase& c : cases)
     expectHex([](TovaConstraints* out, const char* t) { return cellpkg()->G1KA(out, t); }, 16, c);
@@ -176,10 +178,24 @@ TEST(CellpkgVectorToHexText, LowerCaseDigitsMostSignificantFirst) {
   EXPECT_EQ(hexText(bitsOf(0x701, 11), 3), "701");
   EXPECT_EQ(hexText(bitsOf(0x5, 3), 1), "5");
   // A nibble with a metavalue leaves its character at CHARACTER'LEFT.
-  EXPECT_EQ(hexText(vec("10" "1011" "X100" "0011"), 4), "2b\0"s "3");
-  EXPECT_EQ(hexText(vec("1H" "1011" "1100" "0011"), 4), "\0"s "bc3");
+  EXPECT_EQ(hexText(vec("10"
+                        "1011"
+                        "X100"
+                        "0011"),
+                    4),
+            "2b\0"s
+            "3");
+  EXPECT_EQ(hexText(vec("1H"
+                        "1011"
+                        "1100"
+                        "0011"),
+                    4),
+            "\0"s
+            "bc3");
   // Characters beyond the vector's digits keep that default too.
-  EXPECT_EQ(hexText(bitsOf(0xA5, 8), 4), "\0\0"s "a5");
+  EXPECT_EQ(hexText(bitsOf(0xA5, 8), 4),
+            "\0\0"s
+            "a5");
   EXPECT_EQ(hexText(vec(""), 2), "\0\0"s);
 }
 
@@ -209,8 +225,8 @@ struct Overlap {
 };
 
 std::ostream& operator<<(std::ostream& os, const Overlap& o) {
-  return os << int(o.overlap) << " [" << o.lsb << ", " << o.msb << "] a " << o.a_lsb_offset << ".."
-            << o.a_msb_offset << " b " << o.b_lsb_offset << ".." << o.b_msb_offset;
+  return os << int(o.overlap) << " [" << o.lsb << ", " << o.msb << "] a " << o.a_lsb_offset << ".." << o.a_msb_offset
+            << " b " << o.b_lsb_offset << ".." << o.b_msb_offset;
 }
 
 TEST(CellpkgPortBitOverlap, SharedBitsAndTheirPositionsInEachWord) {

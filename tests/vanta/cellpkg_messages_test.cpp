@@ -12,8 +12,7 @@ using ieee_testing::literalsOf;
 // is written.
 struct Guarded {
   explicit Guarded(const char* literals, int left = -1, int direction = Tova::Downto)
-      : v(left < 0 ? vec(literals) : vec(literals, left, direction)),
-        bytes("\x55" + v.bytes + "\x55") {}
+      : v(left < 0 ? vec(literals) : vec(literals, left, direction)), bytes("\x55" + v.bytes + "\x55") {}
   char* data() { return bytes.data() + 1; }
   std::string literals() const { return literalsOf(bytes.data() + 1, v.bounds.length()); }
   bool guardsIntact() const { return bytes.front() == '\x55' && bytes.back() == '\x55'; }
@@ -25,7 +24,8 @@ TEST(CellpkgInvalidAddress, WarnsAndSetsEveryElementToX) {
   TovaDesign::initDesign();
   const Vec address = vec("01ZU-1");
   Guarded data("01HL", 0, Tova::To);
-  const std::string output = outputOf([&] { cellpkg()->G1LF(nullptr, address.data(), address.b(), data.data(), data.v.b()); });
+  const std::string output =
+      outputOf([&] { cellpkg()->G1LF(nullptr, address.data(), address.b(), data.data(), data.v.b()); });
   EXPECT_EQ(output, reportLine("Warning", "Invalid ADDRESS: 01XUX1. Memory contents will be set to 'X'."));
   EXPECT_EQ(data.literals(), "XXXX");
   EXPECT_TRUE(data.guardsIntact());
@@ -34,7 +34,8 @@ TEST(CellpkgInvalidAddress, WarnsAndSetsEveryElementToX) {
 TEST(CellpkgInvalidAddress, NullDataIsReportedAndLeftAlone) {
   const Vec address = vec("");
   Guarded data("", 0, Tova::To);
-  const std::string output = outputOf([&] { cellpkg()->G1LF(nullptr, address.data(), address.b(), data.data(), data.v.b()); });
+  const std::string output =
+      outputOf([&] { cellpkg()->G1LF(nullptr, address.data(), address.b(), data.data(), data.v.b()); });
   EXPECT_EQ(output, reportLine("Warning", "Invalid ADDRESS: . Memory contents will be set to 'X'."));
   EXPECT_TRUE(data.guardsIntact());
 }
