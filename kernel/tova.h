@@ -1,4 +1,10 @@
 // The kernel interface: everything generated units include.
+//
+// Generated units name their C++ members after the VHDL objects they hold. A
+// VHDL name that a member of the kernel's base classes already has (a port or
+// signal `reset`, which would hide the virtual reset()) takes a trailing
+// underscore: member `reset_`. The name registered with the kernel stays the
+// VHDL name ("reset").
 #pragma once
 
 #include "tova_base.h"

@@ -9,17 +9,6 @@
 
 namespace {
 
-struct Trace {
-  Work_kovo_conf_harness_test* harness;
-  const Sample& at(int edge) const { return harness->samples.at(static_cast<std::size_t>(edge - 1)); }
-  // One field over edges first..last, as text.
-  std::string trace(char Sample::*field, int first, int last) const {
-    std::string text;
-    for (int k = first; k <= last; ++k) text += at(k).*field;
-    return text;
-  }
-};
-
 Trace run(const HarnessSettings& settings, int edges) {
   Trace r{buildHarness(settings)};
   EXPECT_EQ(runHarness(edges), 0);

@@ -55,6 +55,7 @@ class Work_kovo_conf_harness_test_monitor : public Tova__s7 {
       s.en_mclk = logicChar(u->en_mclk.value[0]);
       s.en_cclk = logicChar(u->en_cclk.value[0]);
       s.backup = logicChar(u->backup.value[0]);
+      if (unit->settings.probe) s.extra = unit->settings.probe(*u);
     }
     s.mclk = logicChar(unit->mclk.value[0]);
     s.md = logicChar(unit->md.value[0]);

@@ -1,5 +1,5 @@
-// A test-only parent of kovo_conf, written the way generated units are. Its
-// VHDL:
+// A test-only parent of kovo_conf, written the way generated units are; the
+// tests of each snapshot compile it with their own revision. Its VHDL:
 //
 //   entity kovo_conf_harness is end;
 //   architecture test of kovo_conf_harness is
@@ -47,6 +47,8 @@ struct HarnessSettings {
   int step = 1;
   char sim = SL::Zero;
   std::vector<InputChange> changes;
+  // Reads what a revision has beyond the common signals into Sample::extra.
+  std::string (*probe)(const Work_kovo_conf_behavioral& uut) = nullptr;
 };
 
 // The values after one rising edge, as characters ('0', '1', 'U', ...).
@@ -55,6 +57,7 @@ struct Sample {
   std::string cntr;  // cntr(23) first
   char clkdv2, en_mclk, en_cclk, backup;
   char mclk, md, ms_n, mw_n, mh_n, cclk, prog_b;
+  std::string extra;  // the settings' probe, if any
 
   // cntr as a number; -1 when it holds a metavalue.
   long count() const;
@@ -78,6 +81,18 @@ class Work_kovo_conf_harness_test : public Tova__s6 {
   Work_kovo_conf_behavioral* uut = nullptr;
   Work_kovo_conf_behavioral* spare = nullptr;
   std::vector<Sample> samples;
+};
+
+// The samples of a run, by edge (from 1).
+struct Trace {
+  Work_kovo_conf_harness_test* harness;
+  const Sample& at(int edge) const { return harness->samples.at(static_cast<std::size_t>(edge - 1)); }
+  // One field over edges first..last, as text.
+  std::string trace(char Sample::*field, int first, int last) const {
+    std::string text;
+    for (int k = first; k <= last; ++k) text += at(k).*field;
+    return text;
+  }
 };
 
 // Instance callbacks of uut (1) and spare (2).

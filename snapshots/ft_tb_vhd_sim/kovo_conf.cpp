@@ -1,0 +1,273 @@
+// Design unit kovo_conf, architecture Behavioral (flash test-bench
+// revision): ports, signals, the three concurrent assignments and the
+// clocked process.
+#include "kovo_conf.h"
+
+#include <cstring>
+
+#include "frame.h"
+
+static const char* const filename = kovoConfFilename;
+
+// Array literals, element 0 first, in std_ulogic codes.
+static const char la0[24] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+static const char la1[4] = {2, 2, 2, 2};
+static const char la2[5] = {2, 2, 3, 2, 3};
+static const char la3[5] = {2, 2, 3, 3, 2};
+static const char la4[4] = {2, 3, 2, 3};
+static const char la5[12] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+static const char la6[3] = {3, 3, 3};
+static const char la7[4] = {3, 3, 3, 3};
+static const char la8[2] = {3, 3};
+
+using SL = TovaStdLogic;
+
+Work_kovo_conf_behavioral::Work_kovo_conf_behavioral(const char* instanceName)
+    : Tova__s6(false, instanceName, "kovo_conf", "Behavioral", "C:/labproj/KOVO_conf/kovo_conf.vhd:60",
+               Tova::ArchBlk, 58),
+      step("step", TovaSA::intToMem(1), TovaStandardPkg::Integer, false),
+      sim("sim", TovaSA::charToMem(SL::Zero), &IeeeStd_logic_1164->std_logic, false) {
+  addVar(&step);
+  addVar(&sim);
+}
+
+Work_kovo_conf_behavioral* createWork_kovo_conf_behavioral(const char* instanceName) {
+  return tovaCreate<Work_kovo_conf_behavioral>(instanceName);
+}
+
+void Work_kovo_conf_behavioral::constructPorts() { kovoConfConstructPorts(this, Tova::InSig); }
+
+void Work_kovo_conf_behavioral::constructObject() {
+  const TovaType* logic = &IeeeStd_logic_1164->std_logic;
+  const TovaType* vector = &IeeeStd_logic_1164->std_logic_vector;
+  cntr.initialize("cntr", vector, MKConstr(23, 0, Tova::Downto), this, Tova::InternalSig, la0, true);
+  clkdv2.initialize("clkdv2", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
+  en_mclk.initialize("en_mclk", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
+  en_cclk.initialize("en_cclk", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
+  backup.initialize("backup", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
+  prog.initialize("prog", vector, MKConstr(3, 0, Tova::Downto), this, Tova::InternalSig, la1, true);
+}
+
+void Work_kovo_conf_behavioral::vhdlArchImplement() {
+  constructObject();
+  globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":60", this, 60, filename,
+                                                                  &Work_kovo_conf_behavioral_P31Execute, &mw_n, 'r',
+                                                                  &fpga_ctrl, 0, 0, 'e'),
+                           255);
+  globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":61", this, 61, filename,
+                                                                  &Work_kovo_conf_behavioral_P33Execute, &mh_n, 'e'),
+                           255);
+  globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":62", this, 62, filename,
+                                                                  &Work_kovo_conf_behavioral_P37Execute, &ms_n, 'w',
+                                                                  &en_mclk, 'e'),
+                           255);
+  globalDesign->addProcess(tovaCreate<Work_kovo_conf_behavioral_P274>(":63", this), 255);
+}
+
+void Work_kovo_conf_behavioral_P31Execute(Work_kovo_conf_behavioral* unit, Tova__s2* driver) {
+  kovoConfLine60(unit, driver);
+}
+
+void Work_kovo_conf_behavioral_P33Execute(Work_kovo_conf_behavioral* unit, Tova__s2* driver) {
+  kovoConfLine61(unit, driver);
+}
+
+void Work_kovo_conf_behavioral_P37Execute(Work_kovo_conf_behavioral* unit, Tova__s2* driver) {
+  kovoConfLine62(unit, driver);
+}
+
+Work_kovo_conf_behavioral_P274::Work_kovo_conf_behavioral_P274(const char* label, Work_kovo_conf_behavioral* owner)
+    : KovoConfClockedProcess(label, owner), en_mclkDriver(nullptr), clkdv2Driver(nullptr), mclkDriver(nullptr),
+      cclkDriver(nullptr), mdDriver(nullptr), cntrDriver(nullptr), en_cclkDriver(nullptr), backupDriver(nullptr),
+      progDriver(nullptr), prog_bDriver(nullptr), t0(0), t1(0), t2(0), t3(0), t4(0), r0(nullptr),
+      b0(TovaMemPool::getTovaConstraints(1)), b1(TovaMemPool::getTovaConstraints(1)),
+      b2(TovaMemPool::getTovaConstraints(1)), b3(TovaMemPool::getTovaConstraints(1)),
+      b4(TovaMemPool::getTovaConstraints(1)), b5(TovaMemPool::getTovaConstraints(1)) {
+  owner->clk.registerAttrib(Tova::EventAttr);
+  owner->clk.__f4(&waitRecord);
+  en_mclkDriver = new Tova__s2(this, &owner->en_mclk, nullptr);
+  clkdv2Driver = new Tova__s2(this, &owner->clkdv2, nullptr);
+  mclkDriver = new Tova__s2(this, &owner->mclk, nullptr);
+  cclkDriver = new Tova__s2(this, &owner->cclk, nullptr);
+  mdDriver = new Tova__s2(this, &owner->md, nullptr);
+  cntrDriver = new Tova__s2(this, &owner->cntr, nullptr);
+  en_cclkDriver = new Tova__s2(this, &owner->en_cclk, nullptr);
+  backupDriver = new Tova__s2(this, &owner->backup, nullptr);
+  progDriver = new Tova__s2(this, &owner->prog, nullptr);
+  prog_bDriver = new Tova__s2(this, &owner->prog_b, nullptr);
+  en_mclkDriver->__f5();
+  clkdv2Driver->__f5();
+  mclkDriver->__f5();
+  cclkDriver->__f5();
+  mdDriver->__f5();
+  // Assigned whole (line 84) and by slices (lines 86 and 88).
+  cntrDriver->__f5();
+  cntrDriver->markAsBitDriven();
+  en_cclkDriver->__f5();
+  backupDriver->__f5();
+  progDriver->__f5();
+  prog_bDriver->__f5();
+}
+
+void Work_kovo_conf_behavioral_P274::execute() {
+  Work_kovo_conf_behavioral* u = unit;
+  Ieee_std_logic_1164* logic = IeeeStd_logic_1164;
+  Ieee_std_logic_unsigned* arith = IeeeStd_logic_unsigned;
+  const char* cntr = u->cntr.value;
+  const char* prog = u->prog.value;
+
+  globalKernel->statementHook(65, filename);
+  if (u->clk.__f2() && u->clk.value[0] == SL::One) {
+    globalKernel->statementHook(66, filename);
+    en_mclkDriver->stage[0] = u->init_b.value[0];
+    en_mclkDriver->__f25();
+
+    globalKernel->statementHook(67, filename);
+    t0 = logic->G1M(u->clkdv2.value[0]);
+    t1 = logic->G1M(u->done.value[0]);
+    t2 = logic->G1g(u->en_mclk.value[0], t1);
+    clkdv2Driver->stage[0] = logic->G10(t0, t2);
+    clkdv2Driver->__f25();
+
+    globalKernel->statementHook(68, filename);
+    t0 = logic->G1M(u->clkdv2.value[0]);
+    mclkDriver->stage[0] = logic->G10(t0, u->en_mclk.value[0]);
+    mclkDriver->__f26();
+
+    globalKernel->statementHook(69, filename);
+    t0 = logic->G1M(u->clkdv2.value[0]);
+    t1 = logic->G1M(u->en_cclk.value[0]);
+    t2 = logic->G1g(t0, t1);
+    cclkDriver->stage[0] = logic->G1g(t2, u->done.value[0]);
+    cclkDriver->__f26();
+
+    globalKernel->statementHook(70, filename);
+    if (u->done.value[0] == SL::Zero) {
+      globalKernel->statementHook(71, filename);
+      if (u->clkdv2.value[0] == SL::One) {
+        globalKernel->statementHook(72, filename);
+        t4 = 0;
+        if (u->en_cclk.value[0] == SL::Zero) {
+          b0->setConstraints(4, 0, Tova::Downto);
+          b1->setConstraints(0, 4, Tova::To);
+          t4 = arith->Equal_StdV_StdV(cntr + 19, b0, la2, b1);
+          if (!t4) t4 = arith->Equal_StdV_StdV(cntr + 19, b0, la3, b1);
+          if (!t4 && u->backup.value[0] == SL::One) {
+            b2->setConstraints(4, 1, Tova::Downto);
+            b3->setConstraints(0, 3, Tova::To);
+            t4 = arith->Equal_StdV_StdV(cntr + 19, b2, la4, b3);
+          }
+          if (t4) t4 = u->en_mclk.value[0] == SL::One;
+        }
+        if (t4) {
+          globalKernel->statementHook(74, filename);
+          mdDriver->stage[0] = SL::One;
+        } else {
+          globalKernel->statementHook(76, filename);
+          mdDriver->stage[0] = SL::Zero;
+        }
+        mdDriver->__f26();
+      }
+    } else {
+      globalKernel->statementHook(80, filename);
+      mdDriver->stage[0] = u->fpga_ctrl.value[3];
+      mdDriver->__f26();
+    }
+
+    globalKernel->statementHook(82, filename);
+    if (u->clkdv2.value[0] == SL::One) {
+      globalKernel->statementHook(83, filename);
+      if (u->done.value[0] == SL::One || (u->en_cclk.value[0] == SL::Zero && u->en_mclk.value[0] == SL::Zero)) {
+        globalKernel->statementHook(84, filename);
+        r0 = TovaMemPool::getTransientMemory(24);
+        std::memset(r0, SL::Zero, 24);
+        std::memcpy(cntrDriver->stage, r0, 24);
+        cntrDriver->__f25();
+      } else {
+        globalKernel->statementHook(86, filename);
+        b0->setConstraints(11, 0, Tova::Downto);
+        r0 = arith->Add26(b1, cntr + 12, b0, 1);
+        std::memcpy(cntrDriver->stage, r0, 12);
+        cntrDriver->__f24(12, 12, 0);
+
+        // Reads the counter of before this edge, not line 86's new value.
+        globalKernel->statementHook(87, filename);
+        b0->setConstraints(11, 0, Tova::Downto);
+        b1->setConstraints(0, 11, Tova::To);
+        t4 = arith->Equal_StdV_StdV(cntr + 12, b0, la5, b1);
+        if (!t4) t4 = u->sim.value[0] == SL::One;
+        if (t4) {
+          globalKernel->statementHook(88, filename);
+          int stepValue;
+          std::memcpy(&stepValue, u->step.value, sizeof stepValue);
+          b2->setConstraints(23, 12, Tova::Downto);
+          r0 = arith->Add26(b3, cntr, b2, stepValue);
+          std::memcpy(cntrDriver->stage, r0, 12);
+          cntrDriver->__f24(0, 12, 0);
+        }
+      }
+
+      globalKernel->statementHook(91, filename);
+      b0->setConstraints(23, 21, Tova::Downto);
+      b1->setConstraints(0, 2, Tova::To);
+      if (arith->Equal_StdV_StdV(cntr, b0, la6, b1)) {
+        globalKernel->statementHook(92, filename);
+        en_cclkDriver->stage[0] = SL::Zero;
+        en_cclkDriver->__f25();
+      } else {
+        b2->setConstraints(4, 1, Tova::Downto);
+        b3->setConstraints(0, 3, Tova::To);
+        if (arith->Equal_StdV_StdV(cntr + 19, b2, la7, b3)) {
+          globalKernel->statementHook(94, filename);
+          en_cclkDriver->stage[0] = SL::One;
+          en_cclkDriver->__f25();
+        }
+      }
+    }
+
+    globalKernel->statementHook(97, filename);
+    if (u->done.value[0] == SL::One) {
+      globalKernel->statementHook(98, filename);
+      backupDriver->stage[0] = SL::Zero;
+      backupDriver->__f25();
+    } else {
+      b0->setConstraints(23, 21, Tova::Downto);
+      b1->setConstraints(0, 2, Tova::To);
+      if (arith->Equal_StdV_StdV(cntr, b0, la6, b1)) {
+        globalKernel->statementHook(100, filename);
+        backupDriver->stage[0] = SL::One;
+        backupDriver->__f25();
+      }
+    }
+
+    globalKernel->statementHook(102, filename);
+    if (u->done.value[0] == SL::One && u->fpga_ctrl.value[1] == SL::Zero && prog[0] == SL::Zero) {
+      globalKernel->statementHook(103, filename);
+      r0 = arith->Add26(b4, prog, u->prog.bounds, 1);
+      TOVAMEMARRAYCPY(progDriver->stage, 4, r0, b4->length());
+      progDriver->__f25();
+    } else if (prog[0] == SL::Zero) {
+      globalKernel->statementHook(105, filename);
+      std::memcpy(progDriver->stage, la1, 4);
+      progDriver->__f25();
+    }
+
+    globalKernel->statementHook(107, filename);
+    t3 = 0;
+    if (u->backup.value[0] == SL::Zero && u->done.value[0] == SL::Zero) {
+      b4->setConstraints(23, 22, Tova::Downto);
+      b5->setConstraints(0, 1, Tova::To);
+      t3 = arith->Equal_StdV_StdV(cntr, b4, la8, b5);
+    }
+    if (!t3) t3 = prog[0] == SL::One;
+    if (t3) {
+      globalKernel->statementHook(108, filename);
+      prog_bDriver->stage[0] = SL::Zero;
+    } else {
+      globalKernel->statementHook(110, filename);
+      prog_bDriver->stage[0] = SL::Z;
+    }
+    prog_bDriver->__f26();
+  }
+  waitRecord.setStatus(true);
+}
