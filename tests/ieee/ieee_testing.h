@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frame.h"
+#include "support/reports.h"
 #include "numeric_std.h"
 #include "std_logic_1164.h"
 #include "std_logic_arith.h"
@@ -105,46 +106,12 @@ inline Vec vec(std::string_view literals) { return vec(literals, static_cast<int
 
 // ---- reports
 
-// One kernel report on standard output: severity word and text.
-struct Report {
-  std::string severity;
-  std::string text;
-  bool operator==(const Report&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& os, const Report& r) { return os << r.severity << ": " << r.text; }
-
-// The reports in captured standard output ("** <Severity>: <time>+<delta>:
-// <text>"). Every other line, such as a failure message written while the
-// output was captured, is printed again.
-inline std::vector<Report> reportsIn(const std::string& out) {
-  std::vector<Report> reports;
-  std::size_t pos = 0;
-  while (pos < out.size()) {
-    std::size_t end = out.find('\n', pos);
-    if (end == std::string::npos) end = out.size();
-    const std::string line = out.substr(pos, end - pos);
-    pos = end + 1;
-    const std::size_t sev = line.rfind("** ", 0) == 0 ? line.find(": ") : std::string::npos;
-    const std::size_t text = sev == std::string::npos ? sev : line.find(": ", sev + 2);
-    if (text == std::string::npos) {
-      std::printf("%s\n", line.c_str());
-      continue;
-    }
-    reports.push_back(Report{line.substr(3, sev - 3), line.substr(text + 2)});
-  }
-  return reports;
-}
+using tova_testing::Report;
+using tova_testing::reportsIn;
+using tova_testing::reportsOf;
 
 inline int warnings() { return globalKernel->reportCount(SevWarning); }
 
-// The reports that f makes.
-template <class F>
-std::vector<Report> reportsOf(F f) {
-  testing::internal::CaptureStdout();
-  f();
-  return reportsIn(testing::internal::GetCapturedStdout());
-}
 
 // ---- operator tables: operands of each kind, and every overload called
 // through one shape
