@@ -1,4 +1,4 @@
-// Constants, variables and generics; access and file variables.
+// Constants, variables and generics; access variables.
 #include <memory>
 #include <vector>
 
@@ -30,6 +30,7 @@ Tova__s4::~Tova__s4() { delete[] value; }
 
 void Tova__s4::build(const char* name, const TovaType* t, const TovaConstraints* b, const char* init, bool local) {
   name_ = internName(name);
+  declName_ = name_;
   type = t;
   local_ = local;
   if (t && t->isArray()) {
@@ -55,6 +56,7 @@ void Tova__s4::reserve(int bytes) {
   if (bytes <= capacity_ && value) return;
   int cap = bytes > 8 ? bytes : 8;
   char* grown = new char[static_cast<std::size_t>(cap)]();
+  if (value && capacity_ > 0) std::memcpy(grown, value, static_cast<std::size_t>(capacity_));
   delete[] value;
   value = grown;
   capacity_ = cap;
@@ -96,7 +98,7 @@ void Tova__s4::assign(const char* bytes, const TovaConstraints* newBounds) {
   resetValue(bytes);
 }
 
-// ---- access and file variables: handles into kernel tables
+// ---- access variables: handles into the kernel's table of designated objects
 
 namespace {
 
@@ -107,11 +109,6 @@ struct AccessTable {
 
 AccessTable& accessTable() {
   static AccessTable t;
-  return t;
-}
-
-std::vector<const TovaType*>& fileTypes() {
-  static std::vector<const TovaType*> t{nullptr};
   return t;
 }
 
@@ -127,6 +124,7 @@ void TovaAccessVar::setValue(Tova__s4* obj) {
     handle_ = 0;
     return;
   }
+  if (obj == all()) return;
   AccessTable& t = accessTable();
   if (!t.freeSlots.empty()) {
     handle_ = t.freeSlots.back();
@@ -148,10 +146,6 @@ void TovaAccessVar::deallocate() {
   handle_ = 0;
 }
 
-TovaFileVar::TovaFileVar(const TovaFileType* type, int mode) : TovaFileVar() {
-  mode_ = mode;
-  typeHandle_ = static_cast<std::int32_t>(fileTypes().size());
-  fileTypes().push_back(type);
+void TovaAccessVar::setValuesDefaultValue() {
+  if (Tova__s4* obj = all()) obj->setDefaultValue(nullptr);
 }
-
-const TovaType* TovaFileVar::fileType() const { return fileTypes()[typeHandle_]; }

@@ -5,21 +5,18 @@
 
 namespace {
 
-struct Unit {
-  const char* name;
-  long long fs;
-};
-
-constexpr Unit kUnits[] = {{"hr", 3600000000000000000LL}, {"min", 60000000000000000LL},
-                           {"sec", 1000000000000000LL},   {"ms", 1000000000000LL},
-                           {"us", 1000000000LL},          {"ns", 1000000LL},
-                           {"ps", 1000LL},                {"fs", 1LL}};
+constexpr TovaTimeUnit kUnits[] = {{"hr", 3600000000000000000LL}, {"min", 60000000000000000LL},
+                                   {"sec", 1000000000000000LL},   {"ms", 1000000000000LL},
+                                   {"us", 1000000000LL},          {"ns", 1000000LL},
+                                   {"ps", 1000LL},                {"fs", 1LL}};
 
 }  // namespace
 
+std::span<const TovaTimeUnit> timeUnits() { return kUnits; }
+
 std::string formatTime(long long fs) {
   if (fs == 0) return "0 fs";
-  for (const Unit& u : kUnits)
+  for (const TovaTimeUnit& u : kUnits)
     if (fs % u.fs == 0) return std::to_string(fs / u.fs) + " " + u.name;
   return std::to_string(fs) + " fs";
 }
@@ -48,7 +45,7 @@ bool parseTime(std::string_view text, long long* fs) {
     frac = frac * 10 + (c - '0');
     scale *= 10;
   }
-  for (const Unit& u : kUnits) {
+  for (const TovaTimeUnit& u : kUnits) {
     if (unit != u.name) continue;
     if ((frac * u.fs) % scale != 0) return false;  // not a whole number of fs
     __int128 value = whole * u.fs + frac * u.fs / scale;

@@ -1,8 +1,18 @@
 // Time values as text: kernel messages and the command line.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+
+// A unit of TIME and its value in femtoseconds.
+struct TovaTimeUnit {
+  const char* name;
+  long long fs;
+};
+
+// The units of TIME, largest first.
+std::span<const TovaTimeUnit> timeUnits();
 
 // "140 ns": the largest unit that divides the time exactly.
 std::string formatTime(long long fs);

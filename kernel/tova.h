@@ -9,9 +9,11 @@
 
 #include "tova_base.h"
 #include "tova_driver.h"
+#include "tova_file.h"
 #include "tova_kernel.h"
 #include "tova_objects.h"
 #include "tova_process.h"
 #include "tova_region.h"
 #include "tova_signal.h"
+#include "tova_string_var.h"
 #include "tova_types.h"

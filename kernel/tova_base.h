@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <new>
 #include <string>
+#include <utility>
 
 namespace Tova {
 enum Range { To = 1, Downto = -1 };
@@ -26,6 +27,9 @@ class TovaDeclaration {
  public:
   TovaDeclaration() : declName_(nullptr), declOwner_(nullptr) {}
 
+  // The name the declaration was made with; "" when it has none.
+  const char* declName() const { return declName_ ? declName_ : ""; }
+
   static void* operator new(std::size_t size) { return ::operator new(size); }
   static void operator delete(void* p) { ::operator delete(p); }
   static void* operator new(std::size_t, void* place) { return place; }
@@ -42,9 +46,27 @@ class TovaString {
   TovaString() = default;
   TovaString(const char* text) : text_(text ? text : "") {}
   TovaString(const char* text, std::size_t length) : text_(text, length) {}
+  explicit TovaString(std::string text) : text_(std::move(text)) {}
+  // The two texts joined.
+  TovaString(const char* first, const char* second) : text_(first ? first : "") {
+    if (second) text_ += second;
+  }
   operator const char*() const { return text_.c_str(); }
   const char* c_str() const { return text_.c_str(); }
+  // The NUL-terminated text, as handed to C formatting.
+  const char* operator~() const { return text_.c_str(); }
   int length() const { return static_cast<int>(text_.size()); }
+  // Drops the first n characters (all of them when n is larger).
+  TovaString& removeLeading(int n) {
+    text_.erase(0, n > 0 ? static_cast<std::size_t>(n) : 0);
+    return *this;
+  }
+
+  // Value texts: the integer in decimal; the double as the shortest decimal
+  // that reads back to the same value, without a trailing ".0" ("20",
+  // "1.5", "0.001", "1e+300").
+  static TovaString itoa(long long value);
+  static TovaString dtoa(double value);
 
  private:
   std::string text_;

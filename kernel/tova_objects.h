@@ -1,5 +1,5 @@
 // Objects that hold a VHDL value: constants, variables and generics, and the
-// access and file variables.
+// access variables.
 #pragma once
 
 #include "tova_types.h"
@@ -40,9 +40,13 @@ class Tova__s4 : public TovaDeclaration {
   int byteSize;
   const TovaType* type;
 
+ protected:
+  // At least `bytes` of value storage; the present value bytes are kept.
+  void reserve(int bytes);
+  int capacity() const { return capacity_; }
+
  private:
   void build(const char* name, const TovaType* type, const TovaConstraints* bounds, const char* init, bool local);
-  void reserve(int bytes);
 
   const char* name_;
   int capacity_;
@@ -57,38 +61,27 @@ class alignas(4) TovaAccessVar {
  public:
   TovaAccessVar() : handle_(0), reserved_{} {}
   explicit TovaAccessVar(const TovaType*) : TovaAccessVar() {}
+  // A named variable of an access type, null. The designated object carries
+  // its own type, so the variable keeps neither.
+  TovaAccessVar(const char*, const TovaType*) : TovaAccessVar() {}
 
   bool isPointerNull() const { return handle_ == 0; }
   // The designated object; null for a null access value.
   Tova__s4* all() const;
-  // Designates obj, which the kernel then owns.
+  // Designates obj, which the kernel then owns; the object it already
+  // designates keeps its one owner. Null makes the variable null and frees
+  // nothing (other variables may designate the object).
   void setValue(Tova__s4* obj);
   // Frees the designated object and makes the variable null.
   void deallocate();
-  void setValuesDefaultValue() { handle_ = 0; }
+  // Gives the designated object its type's default value.
+  void setValuesDefaultValue();
 
  private:
   std::int32_t handle_;
   std::int32_t reserved_[5];
 };
 static_assert(sizeof(TovaAccessVar) == 24 && alignof(TovaAccessVar) == 4);
-
-// A file variable: open mode and type, held as plain words for the same reason.
-class alignas(4) TovaFileVar {
- public:
-  TovaFileVar() : handle_(0), mode_(0), typeHandle_(0), reserved_(0) {}
-  TovaFileVar(const TovaFileType* type, int mode);
-
-  int fileMode() const { return mode_; }  // 1 read, 2 write
-  const TovaType* fileType() const;
-
- private:
-  std::int32_t handle_;
-  std::int32_t mode_;
-  std::int32_t typeHandle_;
-  std::int32_t reserved_;
-};
-static_assert(alignof(TovaFileVar) == 4);
 
 // Base of generated builders of generic default values.
 class TovaGenValCtor {

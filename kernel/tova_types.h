@@ -90,6 +90,18 @@ class TovaEnumType : public TovaDiscreteType {
   const TovaType* resolveParamType_;
 };
 
+// BIT and BOOLEAN, the two-valued enumerations of STANDARD.
+class TovaBitType : public TovaEnumType {
+ public:
+  using TovaEnumType::TovaEnumType;
+  TovaBitType() = default;
+
+  // The value's literal: "'0'", "'1'", "FALSE", "TRUE".
+  TovaString toString(char value) const { return literal(value); }
+  // "not" of a BIT or BOOLEAN byte.
+  static char Not(char value) { return static_cast<char>(value == 0); }
+};
+
 class TovaIntegerType : public TovaDiscreteType {
  public:
   TovaIntegerType() : left_(0), right_(0), direction_(0) {}
@@ -100,8 +112,19 @@ class TovaIntegerType : public TovaDiscreteType {
   int right() const { return right_; }
   int direction() const { return direction_; }
 
+  // The value in decimal.
+  static TovaString toString(int value) { return TovaString::itoa(value); }
+
  private:
   int left_, right_, direction_;
+};
+
+// REAL. No unit declares a floating-point type; the kernel gives its text.
+class TovaFloatType : public TovaType {
+ public:
+  // The shortest text that reads back to the same double and is still a
+  // real literal: "1.0", "0.1", "1.0e+300".
+  static TovaString toString(double value);
 };
 
 class TovaPhysicalType : public TovaDiscreteType {
@@ -112,6 +135,9 @@ class TovaPhysicalType : public TovaDiscreteType {
   TovaPhysicalType(const char* name, const char*, long long left, long long right);
 
   void writeDefault(char* dst) const override { std::memcpy(dst, &left_, 8); }
+  // The name of the unit of this type (TIME or a subtype of it) whose value
+  // is `value` ("ns" for 1000000); null when no unit has that value.
+  const char* getEquivalentUnitLiteralName(long long value) const;
 
  private:
   long long left_, right_;
@@ -206,6 +232,10 @@ class TovaBitVectorType : public TovaArrayType {
  public:
   using TovaArrayType::TovaArrayType;
   TovaBitVectorType() = default;
+
+  // The text-file form of a BIT_VECTOR value: its elements as '0' and '1',
+  // leftmost first.
+  static TovaString textIoString(const char* bits, const TovaConstraints* bounds);
 };
 
 class TovaStringType : public TovaArrayType {
@@ -277,8 +307,8 @@ inline void COMPAREDIMSIZE(int a, int b, int dimension) {
 class TovaStandardPkg {
  public:
   static constexpr long long MaxLongLong = LLONG_MAX;
-  static TovaEnumType* const Boolean;
-  static TovaEnumType* const Bit;
+  static TovaBitType* const Boolean;
+  static TovaBitType* const Bit;
   static TovaEnumType* const Character;
   static TovaEnumType* const Severity_level;
   static TovaIntegerType* const Integer;

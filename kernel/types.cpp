@@ -6,6 +6,7 @@
 
 #include "intern.h"
 #include "tova_kernel.h"
+#include "tova_file.h"
 #include "tova_objects.h"
 #include "tova_types.h"
 
@@ -17,7 +18,9 @@ const char* internName(const char* text) {
 }
 
 TovaType::TovaType(const char* name, const TovaType* base, int kind, int size)
-    : name_(internName(name)), base_(base), kind_(kind), size_(size) {}
+    : name_(internName(name)), base_(base), kind_(kind), size_(size) {
+  declName_ = name_;
+}
 
 void TovaType::writeDefault(char* dst) const {
   if (size_ > 0) std::memset(dst, 0, static_cast<std::size_t>(size_));
@@ -385,8 +388,8 @@ const char* characterLiterals() {
   return list.c_str();
 }
 
-TovaEnumType booleanType("BOOLEAN", "", "FALSE TRUE");
-TovaEnumType bitType("BIT", "", "'0' '1'");
+TovaBitType booleanType("BOOLEAN", "", "FALSE TRUE");
+TovaBitType bitType("BIT", "", "'0' '1'");
 TovaEnumType characterType("CHARACTER", "", characterLiterals());
 TovaEnumType severityType("SEVERITY_LEVEL", "", "NOTE WARNING ERROR FAILURE");
 TovaIntegerType integerType("INTEGER", "", INT_MIN, INT_MAX, Tova::To, nullptr);
@@ -399,8 +402,8 @@ TovaEnumType stdUlogicType("std_ulogic", "", "'U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-
 
 }  // namespace
 
-TovaEnumType* const TovaStandardPkg::Boolean = &booleanType;
-TovaEnumType* const TovaStandardPkg::Bit = &bitType;
+TovaBitType* const TovaStandardPkg::Boolean = &booleanType;
+TovaBitType* const TovaStandardPkg::Bit = &bitType;
 TovaEnumType* const TovaStandardPkg::Character = &characterType;
 TovaEnumType* const TovaStandardPkg::Severity_level = &severityType;
 TovaIntegerType* const TovaStandardPkg::Integer = &integerType;

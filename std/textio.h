@@ -1,0 +1,69 @@
+// STD textio: the types LINE, TEXT, SIDE and WIDTH, the files INPUT and
+// OUTPUT, READLINE, WRITELINE and the READ and WRITE overloads.
+//
+// How a package writes a message line: a LINE variable, null at first,
+// gets the pieces appended with the WRITE overloads (the first one creates
+// the line); the text is then the designated object's bytes.
+//
+//   TovaAccessVar message("message", &StdTextio->Line);
+//   StdTextio->Write7(process, message, name, &nameBounds, Std_textio::Right, 0);  // STRING
+//   StdTextio->Write4(process, message, ':', Std_textio::Right, 0);               // CHARACTER
+//   StdTextio->Write5(process, message, count, Std_textio::Right, 0);             // INTEGER
+//   StdTextio->Write8(process, message, *globalKernel->getSimCurrentTime(),       // TIME, "20 ns"
+//                     Std_textio::Right, 0, Std_textio::ns);
+//   const Tova__s4* text = message.all();
+//   globalKernel->report(text->value, text->byteSize, SevError);
+//   message.deallocate();
+//
+// The process argument is not read (a function passes null). JUSTIFIED is
+// a SIDE byte (Right 0, Left 1); the text is padded with blanks to FIELD
+// characters and never cut.
+#pragma once
+
+#include "tova.h"
+
+class Std_textio : public Tova__s6 {
+ public:
+  // SIDE values.
+  static constexpr char Right = 0, Left = 1;
+  // The UNIT that the packages' messages write times in.
+  static constexpr long long ns = 1000000;
+
+  explicit Std_textio(const TovaString& instanceName);
+  ~Std_textio() override;
+
+  // ---- types and files, in declaration order
+  TovaAccessType Line;  // access STRING
+  TovaFileType Text;    // file of STRING
+  TovaEnumType Side;    // (RIGHT, LEFT)
+  TovaIntegerType Width;  // NATURAL
+  TovaFileVar INPUT;   // standard input, read mode
+  TovaFileVar OUTPUT;  // standard output, write mode
+
+  void Readline(Tova__s7* process, TovaFileVar& F, TovaAccessVar& L);
+  // Writes L's text (an empty line for a null L) to F and frees the line:
+  // L is null afterwards.
+  void Writeline(Tova__s7* process, TovaFileVar& F, TovaAccessVar& L);
+
+  // ---- WRITE: VALUE's text appended to L, justified in a field of
+  // max(FIELD, text length) characters
+  void Write1(Tova__s7* process, TovaAccessVar& L, char VALUE, char JUSTIFIED, int FIELD);  // BIT
+  void Write2(Tova__s7* process, TovaAccessVar& L, const char* VALUE, const TovaConstraints* bounds,
+              char JUSTIFIED, int FIELD);                                                    // BIT_VECTOR
+  void Write3(Tova__s7* process, TovaAccessVar& L, char VALUE, char JUSTIFIED, int FIELD);  // BOOLEAN
+  // CHARACTER; NUL appends only the padding.
+  void Write4(Tova__s7* process, TovaAccessVar& L, char VALUE, char JUSTIFIED, int FIELD);
+  void Write5(Tova__s7* process, TovaAccessVar& L, int VALUE, char JUSTIFIED, int FIELD);  // INTEGER
+  // REAL: DIGITS 0 the shortest real literal ("1.0", "0.1"), else fixed
+  // point with DIGITS decimals.
+  void Write6(Tova__s7* process, TovaAccessVar& L, double VALUE, char JUSTIFIED, int FIELD, int DIGITS);
+  // STRING: its characters up to a NUL, padded to max(FIELD, VALUE'length).
+  void Write7(Tova__s7* process, TovaAccessVar& L, const char* VALUE, const TovaConstraints* bounds,
+              char JUSTIFIED, int FIELD);
+  // TIME: VALUE / UNIT as the shortest decimal ("20", "1.5"), padded to
+  // FIELD, then " " and the unit's name ("20 ns"). A UNIT that is no unit of
+  // TIME reports "invalid UNIT" and appends no name.
+  void Write8(Tova__s7* process, TovaAccessVar& L, long long VALUE, char JUSTIFIED, int FIELD, long long UNIT);
+};
+
+extern Std_textio* StdTextio;
