@@ -1,0 +1,77 @@
+// What the VITAL_Timing sources share: saturating TIME arithmetic, NOW,
+// TIME fields of record bytes, TIME statics used as variables, and
+// scheduling one element through a driver.
+#pragma once
+
+#include <cstring>
+
+#include "vital_timing.h"
+
+namespace vital_timing_body {
+
+constexpr long long kTimeHigh = TovaStandardPkg::MaxLongLong;
+// TIME'LEFT: the negation of TIME'HIGH, one above the smallest 64-bit value.
+constexpr long long kTimeLeft = -kTimeHigh;
+
+// Every TIME sum of the package: saturates at TIME'HIGH and TIME'LEFT
+// instead of overflowing, so NOW + TIME'HIGH is TIME'HIGH.
+inline long long timeSum(long long a, long long b) {
+  long long r;
+  if (__builtin_add_overflow(a, b, &r)) return a > 0 ? kTimeHigh : kTimeLeft;
+  return r < kTimeLeft ? kTimeLeft : r;
+}
+inline long long timeNeg(long long a) { return a < -kTimeHigh ? kTimeHigh : -a; }
+inline long long timeDiff(long long a, long long b) { return timeSum(a, timeNeg(b)); }
+
+inline long long now() { return *globalKernel->getSimCurrentTime(); }
+
+// TIME fields of record and delay bytes, which need not be aligned.
+inline long long timeAt(const char* p) {
+  long long t;
+  std::memcpy(&t, p, sizeof t);
+  return t;
+}
+inline void setTimeAt(char* p, long long t) { std::memcpy(p, &t, sizeof t); }
+
+// A TIME static used as a variable: its value bytes are the variable.
+class TimeVar {
+ public:
+  explicit TimeVar(Tova__s4& v) : bytes_(v.value) {}
+  TimeVar(Tova__s4& v, long long init) : bytes_(v.value) { *this = init; }
+  TimeVar(const TimeVar&) = delete;
+  operator long long() const { return timeAt(bytes_); }
+  TimeVar& operator=(long long t) {
+    setTimeAt(bytes_, t);
+    return *this;
+  }
+  TimeVar& operator=(const TimeVar& other) { return *this = static_cast<long long>(other); }
+
+ private:
+  char* bytes_;
+};
+
+// A one-byte static (BOOLEAN, std_ulogic, enumeration) set at each call.
+inline char& byteVar(Tova__s4& v, char init) { return v.value[0] = init; }
+
+// Signal <= value after delay, transport; the driver refuses a negative
+// delay with the kernel's error.
+inline void driveTransport(Tova__s2* driver, int offset, char value, long long delay) {
+  driver->stage[0] = value;
+  driver->__f24(offset, 1, delay);
+}
+inline void driveInertial(Tova__s2* driver, int offset, char value, long long delay) {
+  driveTransport(driver, offset, value, delay);
+  driver->__f17(delay, delay);
+}
+
+inline char signalValue(const Tova__s1* s, int valueOffset) { return s->value[valueOffset]; }
+inline char lastValue(const Tova__s1* s, int valueOffset) { return s->__f3()[valueOffset]; }
+
+// Bounds of a string literal of n characters, 1 to n.
+inline TovaConstraints stringBounds(int n) {
+  TovaConstraints b;
+  b.setConstraints(1, n, Tova::To);
+  return b;
+}
+
+}  // namespace vital_timing_body
