@@ -113,11 +113,28 @@ void printOut(std::string_view text) {
   out.flush();
 }
 
+// Control characters of an argument shown escaped, so that the message
+// stays one line and reaches the terminal as text.
+std::string escaped(std::string_view text) {
+  static const char hex[] = "0123456789abcdef";
+  std::string out;
+  for (char c : text) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (c == '\n') out += "\\n";
+    else if (c == '\t') out += "\\t";
+    else if (c == '\r') out += "\\r";
+    else if (u < 0x20 || u == 0x7f) out += {'\\', 'x', hex[u >> 4], hex[u & 15]};
+    else out += c;
+  }
+  return out;
+}
+
 // Prints the message for a bad command line, or the help or version text;
 // returns the exit status, or -1 when the run goes on.
 int handleOptions(const RunOptions& o, const std::string& program) {
   if (!o.bad.empty()) {
-    std::fprintf(stderr, "%s: %s; see '%s --help'\n", program.c_str(), o.bad.c_str(), program.c_str());
+    std::string name = escaped(program);
+    std::fprintf(stderr, "%s: %s; see '%s --help'\n", name.c_str(), escaped(o.bad).c_str(), name.c_str());
     return 2;
   }
   if (o.help) {

@@ -39,7 +39,9 @@ bool parseTime(std::string_view text, long long* fs) {
   while (i < text.size() && text[i] == ' ') ++i;
   std::string_view unit = text.substr(i);
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  if (fraction.size() > 18) return false;  // finer than any unit can be exact
+  // No unit holds a factor 2 or 5 more than 19 times, so a fraction of more
+  // digits (its last one not 0) is never a whole number of femtoseconds.
+  if (fraction.size() > 19) return false;
   __int128 frac = 0, scale = 1;
   for (char c : fraction) {
     frac = frac * 10 + (c - '0');

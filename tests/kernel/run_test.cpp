@@ -1,6 +1,7 @@
 // The run of the test design: waveform, listing and the command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -77,6 +78,41 @@ TEST(CommandLine, BadArgumentsExitTwoWithOneLineOnStandardError) {
     EXPECT_EQ(r.out, "") << bad;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << bad << ": " << r.err;
     EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
+  }
+}
+
+TEST(CommandLine, ControlCharactersOfABadArgumentAreShownEscaped) {
+  struct Case {
+    const char* argument;
+    const char* shown;
+  } cases[] = {{"--stop-time=1\nns", "'1\\nns'"},
+               {"--\x1b[2Jclear", "'--\\x1b[2Jclear'"},
+               {"--assert-level=\tnote\x7f", "'\\tnote\\x7f'"}};
+  for (const Case& c : cases) {
+    RunResult r = runWith({c.argument});
+    EXPECT_EQ(r.status, 2) << c.shown;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find(c.shown), std::string::npos) << r.err;
+    EXPECT_EQ(std::count_if(r.err.begin(), r.err.end() - 1, [](char ch) { return ch < 0x20 || ch == 0x7f; }), 0)
+        << r.err;
+  }
+}
+
+TEST(CommandLine, AFractionIsExactOrRejected) {
+  struct Case {
+    const char* time;
+    const char* simulated;  // null: a bad argument
+  } cases[] = {{"0.0000000000000000025hr", "9 fs"},  // 19 fraction digits, still exact
+               {"0.00000000000000000025hr", nullptr},
+               {"1.0000000000000000000000ps", "1 ps"},
+               {"0.000000000000000001sec", nullptr},
+               {"0.000000000000001sec", "1 fs"}};
+  for (const Case& c : cases) {
+    RunResult r = runWith({std::string("--stop-time=") + c.time, "--stats"});
+    EXPECT_EQ(r.status, c.simulated ? 0 : 2) << c.time << ": " << r.err;
+    if (c.simulated) {
+      EXPECT_NE(r.err.find(std::string("simulated time: ") + c.simulated + "\n"), std::string::npos) << r.err;
+    }
   }
 }
 

@@ -136,6 +136,15 @@ TEST(ProgramOutput, AFailingWaveformDestinationIsOneFatalMessageAndStatusOne) {
   }
 }
 
+TEST(ProgramOutput, ABadOptionHoldingALineFeedIsOneLine) {
+  Program p("linefeed", {"--stop-time=1\n--stats"}, Out::File);
+  EXPECT_EQ(p.wait(), 2);
+  std::string err = p.err();
+  EXPECT_EQ(lines(err), 1) << err;
+  EXPECT_NE(err.find("'1\\n--stats'"), std::string::npos) << err;
+  EXPECT_EQ(p.out(), "");
+}
+
 TEST(ProgramOutput, AWaveformOnStandardOutputIsValid) {
   Program p("stdout", {"--stop-time=20us", "--vcd=-"}, Out::File);
   EXPECT_EQ(p.wait(), 0);
