@@ -2,14 +2,37 @@
 // nothing in the system reads them, but the package is elaborated whole.
 #include "cellpkg.h"
 
+#include "cellpkg_state_tables.h"
 #include "package_members.h"
 #include "std_logic_1164.h"
+#include "vital_primitives.h"
+#include "vital_timing.h"
 
 Vanta_cellpkg* VantaCellpkg = nullptr;
 
 namespace {
 
+using cellpkg_state_tables::kStateTables;
+using cellpkg_state_tables::StateTable;
 using package_members::rebuild;
+
+// The table-symbol constants: member, name and position in
+// VitalTableSymbolType.
+struct Symbol {
+  Tova__s4 Vanta_cellpkg::*member;
+  const char* name;
+  char position;
+};
+
+constexpr Symbol kSymbols[] = {
+    {&Vanta_cellpkg::l, "l", 17},  // '0'
+    {&Vanta_cellpkg::h, "h", 18},  // '1'
+    {&Vanta_cellpkg::x, "x", 19},  // '-'
+    {&Vanta_cellpkg::s, "s", 22},  // 'S'
+    {&Vanta_cellpkg::r, "r", 0},   // '/'
+    {&Vanta_cellpkg::u, "u", 16},  // 'X'
+    {&Vanta_cellpkg::v, "v", 20},  // 'B'
+};
 
 // The package's source in the vendor library; kept like every package's
 // path, read by nothing.
@@ -40,6 +63,18 @@ Vanta_cellpkg::Vanta_cellpkg(const TovaString& instanceName)
   rebuild(std_logic_vector4Sub1, "std_logic_vector4Sub1", "", static_cast<const TovaType*>(&std_logic_vector4Sub2),
           natural);
   rebuild(std_logic_vector4, "std_logic_vector4", "", sl, 4, false, natural, natural, natural, natural);
+
+  for (const Symbol& c : kSymbols)
+    rebuild(this->*c.member, c.name, static_cast<const TovaType*>(&IeeeVital_timing->VitalTableSymbolType),
+            TovaSA::charToMem(c.position), false);
+  // Each table's rows go into its value buffer before the next is built.
+  for (const StateTable& t : kStateTables) {
+    Tova__s4& table = this->*t.member;
+    rebuild(table, t.name, static_cast<const TovaType*>(&IeeeVital_primitives->VitalStateTableType),
+            static_cast<const TovaConstraints*>(MKConstrArr(2, 0, t.rows - 1, Tova::To, 0, t.columns - 1, Tova::To)),
+            static_cast<const char*>(nullptr), false);
+    TOVAMEMARRAYCPY(table.value, table.byteSize, t.symbols, t.rows * t.columns);
+  }
 }
 
 Vanta_cellpkg::~Vanta_cellpkg() = default;

@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "cellpkg_state_tables.h"
 #include "cellpkg_testing.h"
 #include "failing_allocation.h"
 #include "scheduler.h"
@@ -69,6 +70,86 @@ TEST(CellpkgObject, ArrayTypesOfStdLogicIndexedByNatural) {
     EXPECT_EQ(c.type.elementType(), c.element);
     for (int d = 1; d <= c.dims; ++d) EXPECT_EQ(c.type.indexType(d), TovaStandardPkg::Natural) << d;
   }
+}
+
+TEST(CellpkgObject, TableSymbolConstants) {
+  Vanta_cellpkg* p = cellpkg();
+  struct Case {
+    const Tova__s4& constant;
+    const char* name;
+    char symbol;
+  } cases[] = {
+      {p->l, "l", '0'}, {p->h, "h", '1'}, {p->x, "x", '-'}, {p->s, "s", 'S'},
+      {p->r, "r", '/'}, {p->u, "u", 'X'}, {p->v, "v", 'B'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_STREQ(c.constant.name(), c.name);
+    EXPECT_EQ(c.constant.type, &IeeeVital_timing->VitalTableSymbolType);
+    ASSERT_EQ(c.constant.byteSize, 1);
+    EXPECT_EQ(c.constant.value[0], vital_primitives_testing::symbol(c.symbol));
+  }
+  EXPECT_EQ(p->r.value[0], 0);
+  EXPECT_EQ(p->v.value[0], 20);
+}
+
+TEST(CellpkgObject, StateTableOneHoldsItsRowsWithBothRangesFromZero) {
+  const Tova__s4& t = cellpkg()->state_table_01;
+  EXPECT_STREQ(t.name(), "state_table_01");
+  EXPECT_EQ(t.type, &IeeeVital_primitives->VitalStateTableType);
+  const char expected[] = {17, 17, 18, 19, 17, 17, 18, 18, 19, 18, 18, 19, 19, 19, 22, 19, 19, 17, 19, 22};
+  ASSERT_EQ(t.byteSize, 20);
+  EXPECT_EQ(std::string(t.value, 20), std::string(expected, 20));
+  ASSERT_NE(t.bounds, nullptr);
+  EXPECT_EQ(t.bounds[0].left, 0);
+  EXPECT_EQ(t.bounds[0].right, 3);
+  EXPECT_EQ(t.bounds[0].direction, Tova::To);
+}
+
+TEST(CellpkgObject, EveryStateTableHoldsItsData) {
+  Vanta_cellpkg* p = cellpkg();
+  for (const cellpkg_state_tables::StateTable& d : cellpkg_state_tables::kStateTables) {
+    SCOPED_TRACE(d.name);
+    const Tova__s4& t = p->*d.member;
+    EXPECT_STREQ(t.name(), d.name);
+    EXPECT_EQ(t.type, &IeeeVital_primitives->VitalStateTableType);
+    ASSERT_EQ(t.byteSize, d.rows * d.columns);
+    EXPECT_EQ(std::string(t.value, static_cast<std::size_t>(t.byteSize)),
+              std::string(d.symbols, static_cast<std::size_t>(t.byteSize)));
+    EXPECT_EQ(t.bounds[0].left, 0);
+    EXPECT_EQ(t.bounds[0].right, d.rows - 1);
+  }
+}
+
+// Members are destroyed in the reverse of the order they are laid out in.
+TEST(CellpkgObject, MembersLaidOutInDeclarationOrder) {
+  Vanta_cellpkg* p = cellpkg();
+  const void* order[] = {
+      &p->OtherGenericsType,
+      &p->memory_collision_type,
+      &p->std_logic_vector1,
+      &p->std_logic_vector2Sub1,
+      &p->std_logic_vector2,
+      &p->std_logic_vector3Sub2,
+      &p->std_logic_vector3Sub1,
+      &p->std_logic_vector3,
+      &p->std_logic_vector4Sub3,
+      &p->std_logic_vector4Sub2,
+      &p->std_logic_vector4Sub1,
+      &p->std_logic_vector4,
+      &p->l,
+      &p->h,
+      &p->x,
+      &p->s,
+      &p->r,
+      &p->u,
+      &p->v,
+      &p->state_table_01,
+  };
+  for (std::size_t i = 1; i < std::size(order); ++i) EXPECT_LT(order[i - 1], order[i]) << i;
+  const auto& tables = cellpkg_state_tables::kStateTables;
+  for (int i = 1; i < cellpkg_state_tables::kCount; ++i)
+    EXPECT_LT(&(p->*tables[i - 1].member), &(p->*tables[i].member)) << tables[i].name;
 }
 
 Vanta_cellpkg* Attempt = nullptr;

@@ -9,6 +9,7 @@
 
 #include "cellpkg.h"
 #include "ieee/ieee_testing.h"
+#include "ieee/vital_primitives_testing.h"
 
 namespace cellpkg_testing {
 
@@ -18,7 +19,7 @@ using ieee_testing::vec;
 
 inline Vanta_cellpkg* cellpkg() {
   if (!globalDesign) TovaDesign::initDesign();
-  ieee_testing::logicPackage();
+  vital_primitives_testing::pkg();
   if (!VantaCellpkg) tovaConstructPackage<Vanta_cellpkg, VantaCellpkg>("Cellpkg");
   return VantaCellpkg;
 }
