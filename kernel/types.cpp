@@ -13,8 +13,11 @@
 const char* internName(const char* text) {
   if (!text) return nullptr;
   // One copy per distinct name, so objects built per call do not add any.
+  // A name already there is found without building a node for it.
   static std::unordered_set<std::string> names;
-  return names.emplace(text).first->c_str();
+  std::string key(text);
+  auto it = names.find(key);
+  return (it != names.end() ? it : names.insert(std::move(key)).first)->c_str();
 }
 
 TovaType::TovaType(const char* name, const TovaType* base, int kind, int size)
