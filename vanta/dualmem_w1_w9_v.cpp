@@ -275,8 +275,14 @@ void Arch::constructObject() {
 
 void Arch::vhdlArchImplement() { constructObject(); }
 
-// The WireDelay block comes with the wire-delay procedure.
-void Arch::architectureInstantiate(TovaConfigDecl*) {}
+void Arch::architectureInstantiate(TovaConfigDecl* config) {
+  auto* block = tovaCreate<Vanta_dualmem_w1_w9_dualmem_w1_w9_v_wiredelay>("WireDelay", this, config);
+  addBlock(block);
+  block->vhdlArchImplement();
+  config->enterBlock("WireDelay");
+  block->architectureInstantiate(config);
+  config->exitBlock("WireDelay");
+}
 
 const char* Arch::F2B(int length, int width, const char* slvBytes, const TovaConstraints* slvBounds) {
   static Tova__s4 two_d_array("two_d_array", &Two_D_array_type, nullptr, true);

@@ -91,5 +91,21 @@ class Vanta_dualmem_w1_w9_dualmem_w1_w9_v : public Tova__s6 {
 // The instance factory of the model.
 Vanta_dualmem_w1_w9_dualmem_w1_w9_v* createVanta_dualmem_w1_w9_dualmem_w1_w9_v(const char* instanceName);
 
+// The block WireDelay: one process per input bit, each passing its pin's
+// element through the pin's tipd_ wire delay to the element of its _ipd
+// signal.
+class Vanta_dualmem_w1_w9_dualmem_w1_w9_v_wiredelay : public Tova__s6 {
+ public:
+  Vanta_dualmem_w1_w9_dualmem_w1_w9_v_wiredelay(const char* name, Vanta_dualmem_w1_w9_dualmem_w1_w9_v* owner,
+                                                TovaConfigDecl* config);
+  ~Vanta_dualmem_w1_w9_dualmem_w1_w9_v_wiredelay() override = default;
+
+  void architectureInstantiate(TovaConfigDecl* config) override;
+  void vhdlArchImplement() override;
+  void constructObject() {}
+
+  Vanta_dualmem_w1_w9_dualmem_w1_w9_v* owner;
+};
+
 // The model's VHDL source: the location of its region and processes.
 inline constexpr const char* dualmemFilename = "C:/Vanta/vhdl/src/vanta_lib/vanta_VITAL.vhd";

@@ -23,7 +23,7 @@ std::string textOf(const Tova__s4& g) { return std::string(g.value, static_cast<
 
 TEST(DualmemGenerics, DefaultsInDeclarationOrder) {
   Design d;
-  Ram& ram = *d.bench->ram;
+  Ram& ram = *d.ram;
   const std::vector<Tova__s4*>& registered = ram.generics();
   ASSERT_EQ(registered.size(), 146u);
   for (int k = 0; k < Ram::count; ++k) EXPECT_EQ(registered[static_cast<std::size_t>(k)], &ram.genericObjects[k]);
@@ -107,7 +107,7 @@ TEST(DualmemGenerics, GenericMapOverridesByNameWhateverTheCase) {
   Design d({stringGeneric("WRITE_MODE_A", "READ_FIRST"), stringGeneric("WRITE_MODE_B", "NO_CHANGE"),
             bitsGeneric("INIT_00", init00), bitsGeneric("INIT_A", "0001"), bitsGeneric("SRVAL_B", "101010101"),
             delay01Generic("TIPD_CLKA", 2 * ns, 3 * ns), booleanGeneric("XON", true)});
-  Ram& ram = *d.bench->ram;
+  Ram& ram = *d.ram;
   EXPECT_EQ(textOf(ram.generic(Ram::write_mode_a)), "READ_FIRST");
   EXPECT_EQ(ram.generic(Ram::write_mode_a).bounds->right, 10);
   EXPECT_EQ(textOf(ram.generic(Ram::write_mode_b)), "NO_CHANGE");
@@ -129,7 +129,7 @@ TEST(DualmemGenerics, GenericMapOverridesByNameWhateverTheCase) {
 
 TEST(DualmemFrame, RegionPortsSignalsAndConstants) {
   Design d;
-  Ram& ram = *d.bench->ram;
+  Ram& ram = *d.ram;
   EXPECT_EQ(ram.name(), "i_buf");
   EXPECT_EQ(ram.unitName(), "dualmem_w1_w9");
   EXPECT_EQ(ram.archName(), "DUALMEM_W1_W9_V");
@@ -178,7 +178,7 @@ TEST(DualmemFrame, RegionPortsSignalsAndConstants) {
     }
   }
   EXPECT_EQ(ram.dopb.root(), &ram.dopb);  // left open
-  EXPECT_EQ(ram.dob.root(), &d.bench->dob);
+  EXPECT_EQ(ram.dob.root(), d.dob);
 
   long long t;
   std::memcpy(&t, ram.setup_all.value, 8);
@@ -235,7 +235,7 @@ std::string pattern(int n) {
 
 TEST(DualmemPacking, FullPacksKeepTheBytesAndWordOrder) {
   Design d;
-  Ram& ram = *d.bench->ram;
+  Ram& ram = *d.ram;
   const std::string v = pattern(16384);
   TovaConstraints vb;
   vb.setConstraints(16383, 0, Tova::Downto);
@@ -253,7 +253,7 @@ TEST(DualmemPacking, FullPacksKeepTheBytesAndWordOrder) {
 
 TEST(DualmemPacking, PartialPackLeavesTheRestUninitialisedEveryCall) {
   Design d;
-  Ram& ram = *d.bench->ram;
+  Ram& ram = *d.ram;
   const std::string v(16384, SL::One);
   TovaConstraints vb;
   vb.setConstraints(16383, 0, Tova::Downto);
@@ -268,7 +268,7 @@ TEST(DualmemPacking, PartialPackLeavesTheRestUninitialisedEveryCall) {
 
 TEST(DualmemPacking, VectorsThatDoNotFitAreHardErrors) {
   Design d;
-  Ram& ram = *d.bench->ram;
+  Ram& ram = *d.ram;
   // More words than the memory has.
   const std::string tooLong(8 * 2049, SL::One);
   TovaConstraints lb;
@@ -303,11 +303,10 @@ std::string readFile(const std::string& path) {
   return s.str();
 }
 
-TEST(DualmemFrame, ListingShowsGenericsPortsAndSignals) {
+TEST(DualmemFrame, ListingShowsGenericsPortsAndTheWireDelayProcesses) {
   Design d;
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(d.run("0ns", {"--list"}), 0);
-  const std::string listing = testing::internal::GetCapturedStdout();
+  std::string listing;
+  EXPECT_EQ(d.runWith({"--list"}, &listing), 0);
   EXPECT_EQ(listing, readFile(std::string(TOVA_SOURCE_DIR) + "/tests/vanta/golden/dualmem_list.txt"));
 }
 
