@@ -1,5 +1,5 @@
-// IEEE numeric_std: the package object, the body's integer and vector
-// helpers, and the negation and additions that TO_INTEGER builds on.
+// IEEE numeric_std: the package object and the body's integer, addition
+// and comparison helpers.
 #include "numeric_std.h"
 
 #include "numeric_std_body.h"
@@ -175,58 +175,4 @@ char Ieee_numeric_std::Fdr(const char* l, const TovaConstraints* lBounds, const 
   static Tova__s4 VdK("intern_r", &SIGNED, MKConstr(0, rBounds->length() - 1, Tova::To), nullptr, true);
   invertSigns(VdB, VdK, l, lBounds, r, rBounds);
   return logic().std_logic_vector.lessthanEqual(VdB.value, VdB.bounds->length(), VdK.value, VdK.bounds->length());
-}
-
-// ---- unary "-" and "+" on SIGNED
-
-char* Ieee_numeric_std::Subtract37(TovaConstraints* out, const char* arg, const TovaConstraints* argBounds) {
-  Ieee_std_logic_1164& lg = logic();
-  static Tova__s4 Cfb("arg_left", TovaStandardPkg::Integer, nullptr, true);
-  const int argLeft = setInt(Cfb, argBounds->length() - 1);
-  static Tova__s4 Vfn("result", &SIGNED, MKConstr(argLeft, 0, Tova::Downto), nullptr, true);
-  static Tova__s4 Vfq("xarg01", &SIGNED, MKConstr(argLeft, 0, Tova::Downto), nullptr, true);
-  static Tova__s4 Vfs("cbit", &IeeeStd_logic_1164->std_logic, nullptr, true);
-  resetArray(Vfn, argLeft, 0, Tova::Downto, SL::U);
-  resetArray(Vfq, argLeft, 0, Tova::Downto, SL::U);
-  Vfs.value[0] = SL::One;
-  if (argLeft < 0) return returnNull(out);
-  TovaConstraints b;
-  const char* x01 = Ggb(&b, arg, argBounds, SL::X);
-  TOVAMEMARRAYCPY(Vfq.value, Vfq.byteSize, x01, b.length());
-  if (Vfq.value[0] == SL::X) return returnArray(out, Vfq);
-  for (int i = 0; i <= argLeft; ++i) {
-    Vfn.value[argLeft - i] = lg.G1y(lg.G1M(Vfq.value[argLeft - i]), Vfs.value[0]);
-    Vfs.value[0] = lg.G10(Vfs.value[0], lg.G1M(Vfq.value[argLeft - i]));
-  }
-  return returnArray(out, Vfn);
-}
-
-char* Ieee_numeric_std::Add54(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
-                              const TovaConstraints* rBounds) {
-  static Tova__s4 ChJ("size", TovaStandardPkg::Natural, nullptr, true);
-  const int size = setInt(ChJ, FG(lBounds->length(), rBounds->length()));
-  static Tova__s4 VhV("l01", &SIGNED, MKConstr(size - 1, 0, Tova::Downto), nullptr, true);
-  static Tova__s4 Vi2("r01", &SIGNED, MKConstr(size - 1, 0, Tova::Downto), nullptr, true);
-  resetArray(VhV, size - 1, 0, Tova::Downto, SL::U);
-  resetArray(Vi2, size - 1, 0, Tova::Downto, SL::U);
-  if (lBounds->length() < 1 || rBounds->length() < 1) return returnNull(out);
-  TovaConstraints resized, x01;
-  const char* bytes = GcK(&resized, l, lBounds, size);
-  bytes = Ggb(&x01, bytes, &resized, SL::X);
-  TOVAMEMARRAYCPY(VhV.value, VhV.byteSize, bytes, x01.length());
-  if (VhV.value[0] == SL::X) return returnArray(out, VhV);
-  bytes = GcK(&resized, r, rBounds, size);
-  bytes = Ggb(&x01, bytes, &resized, SL::X);
-  TOVAMEMARRAYCPY(Vi2.value, Vi2.byteSize, bytes, x01.length());
-  if (Vi2.value[0] == SL::X) return returnArray(out, Vi2);
-  TovaConstraints sum;
-  bytes = F3A(&sum, VhV.value, VhV.bounds, Vi2.value, Vi2.bounds, SL::Zero);
-  return transientCopy(out, bytes, sum);
-}
-
-char* Ieee_numeric_std::Add88(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r) {
-  TovaConstraints rb, sum;
-  const char* rBytes = Gdm(&rb, r, lBounds->length());
-  const char* bytes = Add54(&sum, l, lBounds, rBytes, &rb);
-  return transientCopy(out, bytes, sum);
 }

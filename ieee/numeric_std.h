@@ -1,5 +1,5 @@
 // IEEE numeric_std: UNSIGNED and SIGNED vectors of std_logic, their
-// conversions, shifts, logic operators and matching.
+// arithmetic, comparisons, conversions, shifts, logic operators and matching.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,11 @@ class Ieee_numeric_std : public Tova__s6 {
   char* F3A(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
             const TovaConstraints* rBounds, char c);
 
+  // ---- DIVMOD (UNSIGNED operands without metavalues)
+  void F4P(Tova__s7* process, const char* num, const TovaConstraints* numBounds, const char* xdenom,
+           const TovaConstraints* xdenomBounds, char* xquot, const TovaConstraints* xquotBounds, char* xremain,
+           const TovaConstraints* xremainBounds);
+
   // ---- XSLL, XSRL, XSRA, XROL, XROR on std_logic_vector
   char* F7e(TovaConstraints* out, const char* arg, const TovaConstraints* argBounds, int count);
   char* F7V(TovaConstraints* out, const char* arg, const TovaConstraints* argBounds, int count);
@@ -55,11 +60,101 @@ class Ieee_numeric_std : public Tova__s6 {
   char Fd8(const char* l, const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds);
   char Fdr(const char* l, const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds);
 
-  // ---- arithmetic: unary "-" (SIGNED), "+" (SIGNED, SIGNED), "+" (SIGNED, INTEGER)
+  // ---- ">", "<", "<=", ">=", "=", "/=", each on (UNSIGNED, UNSIGNED),
+  // (SIGNED, SIGNED), (NATURAL, UNSIGNED), (INTEGER, SIGNED), (UNSIGNED,
+  // NATURAL), (SIGNED, INTEGER)
+  char Greater336(const char* l, const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds);
+  char Greater344(const char* l, const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds);
+  char Greater352(int l, const char* r, const TovaConstraints* rBounds);
+  char Greater360(int l, const char* r, const TovaConstraints* rBounds);
+  char Greater368(const char* l, const TovaConstraints* lBounds, int r);
+  char Greater376(const char* l, const TovaConstraints* lBounds, int r);
+  char Less384(const char* l, const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds);
+  char Less392(const char* l, const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds);
+  char Less400(int l, const char* r, const TovaConstraints* rBounds);
+  char Less408(int l, const char* r, const TovaConstraints* rBounds);
+  char Less416(const char* l, const TovaConstraints* lBounds, int r);
+  char Less424(const char* l, const TovaConstraints* lBounds, int r);
+  char LessEqual432(const char* l, const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds);
+  char LessEqual440(const char* l, const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds);
+  char LessEqual448(int l, const char* r, const TovaConstraints* rBounds);
+  char LessEqual456(int l, const char* r, const TovaConstraints* rBounds);
+  char LessEqual464(const char* l, const TovaConstraints* lBounds, int r);
+  char LessEqual472(const char* l, const TovaConstraints* lBounds, int r);
+  char GreaterEqual480(const char* l, const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds);
+  char GreaterEqual488(const char* l, const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds);
+  char GreaterEqual496(int l, const char* r, const TovaConstraints* rBounds);
+  char GreaterEqual504(int l, const char* r, const TovaConstraints* rBounds);
+  char GreaterEqual512(const char* l, const TovaConstraints* lBounds, int r);
+  char GreaterEqual520(const char* l, const TovaConstraints* lBounds, int r);
+  char Equal528(const char* l, const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds);
+  char Equal536(const char* l, const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds);
+  char Equal544(int l, const char* r, const TovaConstraints* rBounds);
+  char Equal552(int l, const char* r, const TovaConstraints* rBounds);
+  char Equal560(const char* l, const TovaConstraints* lBounds, int r);
+  char Equal568(const char* l, const TovaConstraints* lBounds, int r);
+  char notEqual576(const char* l, const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds);
+  char notEqual584(const char* l, const TovaConstraints* lBounds, const char* r, const TovaConstraints* rBounds);
+  char notEqual592(int l, const char* r, const TovaConstraints* rBounds);
+  char notEqual600(int l, const char* r, const TovaConstraints* rBounds);
+  char notEqual608(const char* l, const TovaConstraints* lBounds, int r);
+  char notEqual616(const char* l, const TovaConstraints* lBounds, int r);
+
+  // ---- abs, unary "-" (SIGNED)
+  char* Gx(TovaConstraints* out, const char* arg, const TovaConstraints* argBounds);
   char* Subtract37(TovaConstraints* out, const char* arg, const TovaConstraints* argBounds);
+
+  // ---- "+", "-", "*", "/", rem, mod, each on (UNSIGNED, UNSIGNED),
+  // (SIGNED, SIGNED), (UNSIGNED, NATURAL), (NATURAL, UNSIGNED), (SIGNED,
+  // INTEGER), (INTEGER, SIGNED); "+" has its last two the other way round
+  char* Add46(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+              const TovaConstraints* rBounds);
   char* Add54(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
               const TovaConstraints* rBounds);
+  char* Add63(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r);
+  char* Add71(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds);
+  char* Add80(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds);
   char* Add88(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r);
+  char* Subtract96(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                   const TovaConstraints* rBounds);
+  char* Subtract104(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                    const TovaConstraints* rBounds);
+  char* Subtract112(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r);
+  char* Subtract120(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds);
+  char* Subtract128(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r);
+  char* Subtract136(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds);
+  char* Multiply144(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                    const TovaConstraints* rBounds);
+  char* Multiply152(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                    const TovaConstraints* rBounds);
+  char* Multiply160(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r);
+  char* Multiply168(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds);
+  char* Multiply176(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r);
+  char* Multiply184(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds);
+  char* Divide192(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                  const TovaConstraints* rBounds);
+  char* Divide200(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+                  const TovaConstraints* rBounds);
+  char* Divide208(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r);
+  char* Divide216(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds);
+  char* Divide224(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r);
+  char* Divide232(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds);
+  char* G44(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+            const TovaConstraints* rBounds);
+  char* G4c(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+            const TovaConstraints* rBounds);
+  char* G4k(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r);
+  char* G4u(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds);
+  char* G4C(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r);
+  char* G4K(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds);
+  char* G4T(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+            const TovaConstraints* rBounds);
+  char* G51(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, const char* r,
+            const TovaConstraints* rBounds);
+  char* G59(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r);
+  char* G5h(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds);
+  char* G5r(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r);
+  char* G5z(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds);
 
   // ---- SHIFT_LEFT, SHIFT_RIGHT, ROTATE_LEFT, ROTATE_RIGHT (NATURAL count):
   // UNSIGNED and SIGNED in turn

@@ -21,13 +21,6 @@ const char lp3[] = "NUMERIC_STD.TO_SIGNED: vector truncated";
                       "", "", "");
 }
 
-// An aggregate (others => element) of n elements in transient memory.
-char* aggregate(int n, char element) {
-  char* bytes = TovaMemPool::getTransientMemory(static_cast<std::size_t>(n));
-  if (n > 0) std::memset(bytes, element, static_cast<std::size_t>(n));
-  return bytes;
-}
-
 }  // namespace
 
 // ---- RESIZE

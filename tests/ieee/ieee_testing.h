@@ -208,6 +208,10 @@ template <>
 inline Ieee_std_logic_unsigned* packageOf() {
   return unsignedPackage();
 }
+template <>
+inline Ieee_numeric_std* packageOf() {
+  return numericPackage();
+}
 
 template <class P>
 ArrayCall bind(char* (P::*f)(TovaConstraints*, const char*, const TovaConstraints*, const char*,
