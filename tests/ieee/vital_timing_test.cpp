@@ -236,3 +236,41 @@ TEST(VitalTimingObject, RegionAndGlobal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VitalTimingObject, TimingDataInitCopiedByteWiseAndUsed) {
+  Ieee_vital_timing* p = timingPackage();
+  // A variable of the record type, as a process keeps it: its own bytes,
+  // not aligned for the access variables inside.
+  alignas(8) char storage[1 + 136];
+  char* v = storage + 1;
+  std::memcpy(v, p->G4q(), 136);
+  EXPECT_EQ(v[0], 0);
+  EXPECT_EQ(v[1], SL::X);
+  EXPECT_EQ(timeAt(v + 8), 0);
+  EXPECT_EQ(v[16], 0);
+  EXPECT_EQ(v[17], SL::X);
+  EXPECT_EQ(timeAt(v + 24), 0);
+  EXPECT_EQ(v[32], 0);
+  for (int offset : {36, 60, 84, 108}) {
+    TovaAccessVar field;
+    std::memcpy(&field, v + offset, sizeof field);
+    EXPECT_TRUE(field.isPointerNull()) << offset;
+  }
+  // The copy's access field designates an object and gives it up again.
+  TovaAccessVar field;
+  std::memcpy(&field, v + 60, sizeof field);
+  field.setValue(new Tova__s4("", &p->VitalTimeArrayT, MKConstr(0, 3, 1), nullptr, false));
+  std::memcpy(v + 60, &field, sizeof field);
+  TovaAccessVar again;
+  std::memcpy(&again, v + 60, sizeof again);
+  ASSERT_NE(again.all(), nullptr);
+  EXPECT_EQ(again.all()->byteSize, 32);
+  again.deallocate();
+  EXPECT_TRUE(again.isPointerNull());
+  // A second call gives fresh bytes.
+  EXPECT_NE(p->G4q(), p->G4q());
+}
+
+}  // namespace

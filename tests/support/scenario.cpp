@@ -21,34 +21,6 @@ Ieee_std_logic_1164& logicPackage() {
   return *IeeeStd_logic_1164;
 }
 
-// The reports in captured standard output: "** <Severity>: <when>: <text>",
-// the text running on over the lines up to the next report or the kernel's
-// "   in <process>" line. Other lines are printed again.
-Reports reportsIn(const std::string& out) {
-  Reports reports;
-  bool inText = false;
-  std::size_t pos = 0;
-  while (pos < out.size()) {
-    std::size_t end = out.find('\n', pos);
-    if (end == std::string::npos) end = out.size();
-    const std::string line = out.substr(pos, end - pos);
-    pos = end + 1;
-    const std::size_t sev = line.rfind("** ", 0) == 0 ? line.find(": ") : std::string::npos;
-    const std::size_t text = sev == std::string::npos ? sev : line.find(": ", sev + 2);
-    if (text != std::string::npos) {
-      reports.push_back(Report{line.substr(3, sev - 3), line.substr(sev + 2, text - sev - 2), line.substr(text + 2)});
-      inText = true;
-    } else if (line.rfind("   in ", 0) == 0) {
-      inText = false;
-    } else if (inText) {
-      reports.back().text += '\n' + line;
-    } else {
-      std::printf("%s\n", line.c_str());
-    }
-  }
-  return reports;
-}
-
 }  // namespace
 
 char code(char lit) { return static_cast<char>(kLiterals.find(lit)); }
@@ -59,10 +31,6 @@ char literal(char c) {
 
 std::ostream& operator<<(std::ostream& os, const Event& e) {
   return os << "{" << e.time << " fs, delta " << e.delta << ", '" << e.value << "'}";
-}
-
-std::ostream& operator<<(std::ostream& os, const Report& r) {
-  return os << r.severity << " at " << r.when << ": \"" << r.text << "\"";
 }
 
 // ---- processes
@@ -194,7 +162,7 @@ Result Scenario::run(long long stopTime) {
     r.error = e.c_str();
   }
   testing::internal::GetCapturedStderr();
-  r.reports = reportsIn(testing::internal::GetCapturedStdout());
+  r.reports = tova_testing::timedReportsIn(testing::internal::GetCapturedStdout());
   return r;
 }
 

@@ -37,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reports.h"
 #include "tova.h"
 
 namespace scenario {
@@ -59,13 +60,7 @@ using Events = std::vector<Event>;
 
 // One kernel report: severity word, "<time>+<delta>" and the whole text
 // (line feeds included).
-struct Report {
-  std::string severity;
-  std::string when;
-  std::string text;
-  bool operator==(const Report&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Report& r);
+using Report = tova_testing::TimedReport;
 using Reports = std::vector<Report>;
 
 struct Result {
