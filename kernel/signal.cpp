@@ -136,6 +136,8 @@ long long Tova__s1::getLastEvent() const {
 }
 
 TovaWaitInfo* Tova__s1::findWaitInfo(Tova__s1* signal, int first, int last, Tova__s7* process) {
+  // No element outside the signal has a wait record on it.
+  if (first < 0 || last >= signal->count_) return nullptr;
   TovaNet* n = signal->net();
   for (int e = first; e <= last; ++e)
     for (TovaWaitInfo* w : n->elements[signal->rootOffset_ + e].waiters)

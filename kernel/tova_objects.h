@@ -27,8 +27,10 @@ class Tova__s4 : public TovaDeclaration {
   void resetValue(const char* bytes);
   // Sets the given value, or the type's default when bytes is null.
   void setDefaultValue(const char* bytes);
-  // Same as setDefaultValue.
-  void reset(const char* bytes) { setDefaultValue(bytes); }
+  // Copies the given bytes; with none, keeps the bytes the object holds.
+  void reset(const char* bytes) {
+    if (bytes) resetValue(bytes);
+  }
   // Replaces value and bounds together (array generics).
   void assign(const char* bytes, const TovaConstraints* newBounds);
 

@@ -61,7 +61,8 @@ class Tova__s1 : public TovaDeclaration {
   char* __f3() const;
   // NOW minus the time of the last event; TIME'HIGH before the first one.
   long long getLastEvent() const;
-  // The wait record of process registered on elements first..last, if any.
+  // The wait record of process registered on elements first..last, if any;
+  // null for a range outside the signal.
   static TovaWaitInfo* findWaitInfo(Tova__s1* signal, int first, int last, Tova__s7* process);
 
   const char* name() const { return name_ ? name_ : ""; }

@@ -6,12 +6,15 @@
 #include <string_view>
 
 #include "ieee_testing.h"
+#include "textio.h"
 #include "vital_primitives.h"
 
 namespace vital_primitives_testing {
 
 inline Ieee_vital_primitives& pkg() {
   ieee_testing::timingPackage();
+  // Glitch reports are written with textio.
+  if (!StdTextio) tovaConstructPackage<Std_textio, StdTextio>("Textio");
   if (!IeeeVital_primitives)
     tovaConstructPackage<Ieee_vital_primitives, IeeeVital_primitives>("Vital_primitives");
   return *IeeeVital_primitives;

@@ -1,0 +1,103 @@
+// What the VITAL_Primitives sources share: time arithmetic that saturates,
+// the package's error report, element access with index checks, and the
+// std_ulogic codes.
+#pragma once
+
+#include <cstring>
+
+#include "package_members.h"
+#include "std_logic_1164.h"
+#include "vital_primitives.h"
+#include "vital_timing.h"
+
+namespace vital_primitives_body {
+
+using package_members::intOf;
+using package_members::resetArray;
+using package_members::returnArray;
+using package_members::setInt;
+using package_members::setTime;
+using package_members::timeOf;
+using package_members::transientCopy;
+using SL = TovaStdLogic;
+
+constexpr long long kTimeHigh = TovaStandardPkg::MaxLongLong;
+// TIME'LEFT, the first value of a TIME variable.
+constexpr long long kTimeLeft = -TovaStandardPkg::MaxLongLong;
+constexpr long long kNs = 1000000;
+
+// VitalErrorType positions.
+enum VitalError : char {
+  ErrNegDel, ErrInpSym, ErrOutSym, ErrStaSym, ErrVctLng, ErrTabWidSml, ErrTabWidLrg, ErrTabResSml, ErrTabResLrg
+};
+// VitalGlitchModeType positions.
+enum GlitchMode : char { MessagePlusX, MessageOnly, XOnly, NoGlitch };
+// The first position of VitalTruthSymbolType in VitalTableSymbolType.
+constexpr int kTruthFirst = 16;
+
+inline Ieee_std_logic_1164& logic() { return *IeeeStd_logic_1164; }
+inline long long now() { return *globalKernel->getSimCurrentTime(); }
+
+// TIME sums and differences stay inside TIME's range (-TIME'HIGH to
+// TIME'HIGH) instead of overflowing: TIME'HIGH stands for "never", and
+// NOW + TIME'HIGH is still never.
+inline long long timeAdd(long long a, long long b) {
+  long long r;
+  if (__builtin_add_overflow(a, b, &r) || r < kTimeLeft) return b > 0 ? kTimeHigh : kTimeLeft;
+  return r;
+}
+inline long long timeSub(long long a, long long b) {
+  long long r;
+  if (__builtin_sub_overflow(a, b, &r) || r < kTimeLeft) return b < 0 ? kTimeHigh : kTimeLeft;
+  return r;
+}
+
+// The byte of element `index` of an array, after the index check.
+inline int at(const TovaConstraints& b, int index) {
+  TovaBaseArrayType::checkRangeOfIndexOp(b.left, b.right, b.direction, index);
+  return (index - b.left) * b.direction;
+}
+inline int at(int left, int right, int direction, int index) {
+  TovaBaseArrayType::checkRangeOfIndexOp(left, right, direction, index);
+  return (index - left) * direction;
+}
+
+// The element offset of slice (sliceLeft, sliceRight, sliceDirection) of
+// an array bounded b, after the slice check; 0 for a null slice.
+inline int sliceAt(const TovaConstraints& b, int sliceLeft, int sliceRight, int sliceDirection) {
+  TovaBaseArrayType::checkRangeOfSliceOp(b.left, b.right, b.direction, sliceLeft, sliceRight, sliceDirection);
+  const bool null = sliceDirection == Tova::To ? sliceLeft > sliceRight : sliceLeft < sliceRight;
+  return null ? 0 : (sliceLeft - b.left) * b.direction;
+}
+
+inline TovaConstraints range(int left, int right, int direction) {
+  TovaConstraints c;
+  c.setConstraints(left, right, direction);
+  return c;
+}
+
+// A routine name or Info text: a literal with bounds (1 to its length).
+struct Text {
+  const char* bytes;
+  TovaConstraints bounds;
+  template <std::size_t N>
+  Text(const char (&literal)[N]) : bytes(literal), bounds(range(1, static_cast<int>(N - 1), Tova::To)) {}
+};
+
+// The current value bytes of a signal actual.
+inline const char* valueOf(const Tova__s1* s, int second) { return s->value + second; }
+
+// To_X01 of n value bytes, into the first n bytes of dst.
+inline void toX01(char* dst, const char* src, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = logic().G4T(src[i]);
+}
+
+// Copies n elements of size bytes into fresh transient memory.
+inline char* transientBytes(const char* bytes, int n, int size) {
+  const std::size_t total = static_cast<std::size_t>(n > 0 ? n : 0) * static_cast<std::size_t>(size);
+  char* copy = TovaMemPool::getTransientMemory(total);
+  if (total) std::memcpy(copy, bytes, total);
+  return copy;
+}
+
+}  // namespace vital_primitives_body
