@@ -221,6 +221,12 @@ ArrayCall bind(char* (P::*f)(TovaConstraints*, const char*, const TovaConstraint
   };
 }
 template <class P>
+ArrayCall bind(char* (P::*f)(TovaConstraints*, const char*, const TovaConstraints*)) {
+  return [f](TovaConstraints* o, const Operand& l, const Operand&) {
+    return (packageOf<P>()->*f)(o, l.bytes.data(), &l.b);
+  };
+}
+template <class P>
 ArrayCall bind(char* (P::*f)(TovaConstraints*, const char*, const TovaConstraints*, int)) {
   return [f](TovaConstraints* o, const Operand& l, const Operand& r) {
     return (packageOf<P>()->*f)(o, l.bytes.data(), &l.b, r.i);
