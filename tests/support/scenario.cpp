@@ -53,7 +53,7 @@ void Process::execute() {
   }
   ++activations;
   body_(*this);
-  wait_.setStatus(true);
+  if (rearms) wait_.setStatus(true);
 }
 
 Tova__s2* Process::drive(Tova__s1* s) {

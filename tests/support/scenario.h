@@ -87,6 +87,10 @@ class Process : public Tova__s7 {
   void runAt(std::vector<long long> times) { times_ = std::move(times); }
 
   int activations = 0;
+  // False for the calling process of a resumable procedure object, which
+  // re-arms the wait record itself at each of its waits: the body then
+  // re-arms it only where it wants to go on (when execute returned 0).
+  bool rearms = true;
 
  private:
   Body body_;
