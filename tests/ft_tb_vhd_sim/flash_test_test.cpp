@@ -309,8 +309,3 @@ TEST(FlashTest, GenericMapTakesGivenValuesElseStepFourAndSimOne) {
 }
 
 }  // namespace
-
-// uut2 binds to the stand-in in this test program.
-Tova__s6* createWork_flash_behavioral(const char* instanceName) {
-  return tovaCreate<Work_flash_stand_in>(instanceName);
-}
