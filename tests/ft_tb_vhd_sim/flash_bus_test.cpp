@@ -7,16 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "../../snapshots/kovo_conf_tb_vhd_sim/testbench_common.h"
+#include "dualmem_w1_w9_v.h"
 #include "flash.h"
-#include "frame.h"
-#include "std_logic_arith.h"
+#include "units_fixture.h"
 
 namespace {
 
-using SL = TovaStdLogic;
-
-constexpr long long kNs = 1000000;
 constexpr unsigned kIdle = 0x100;  // no decode: outside the window, not a register
 
 struct BusCycle {
@@ -26,12 +22,6 @@ struct BusCycle {
   unsigned wdata = 0;
   bool mq = false;  // the flash's answer
 };
-
-std::string text(const Tova__s1& s) {
-  std::string t;
-  for (int i = 0; i < s.elementCount(); ++i) t += "UX01ZWLH-"[static_cast<int>(s.value[i])];
-  return t;
-}
 
 std::string bits(unsigned value, int width) {
   std::string t;
@@ -80,7 +70,7 @@ class Work_flash_bus_test_monitor : public Tova__s7 {
     const int next = static_cast<int>(unit->samples.size()) + 1;
     auto it = unit->cycles.find(next);
     put(it == unit->cycles.end() ? BusCycle{} : it->second);
-    globalKernel->processWait(this, resumeState == 0 ? 5 * kNs : 40 * kNs);
+    globalKernel->processWait(this, resumeState == 0 ? 25 * kNs : 40 * kNs);
     resumeState = 1;
   }
 
@@ -155,28 +145,16 @@ struct FlashRun {
   }
 };
 
-// Elaborates and runs `edges` edges; the RAM instance is left out.
-FlashRun run(std::map<int, BusCycle> cycles, int edges) {
-  if (!IeeeStd_logic_1164) tovaConstructPackage<Ieee_std_logic_1164, IeeeStd_logic_1164>("Std_logic_1164");
-  if (!IeeeStd_logic_arith) tovaConstructPackage<Ieee_std_logic_arith, IeeeStd_logic_arith>("Std_logic_arith");
-  if (!IeeeStd_logic_unsigned)
-    tovaConstructPackage<Ieee_std_logic_unsigned, IeeeStd_logic_unsigned>("Std_logic_unsigned");
-  TovaDesign::initDesign();
-  auto* root = tovaCreate<TestBenchRegion>(false, "_top", "_top", nullptr, nullptr, Tova::ArchBlk, 0);
-  auto* configuration = new TovaConfigDecl("default");
-  configuration->leaveOut("i_buf");
-  auto* bench = tovaCreate<Work_flash_bus_test>(std::move(cycles));
-  bench->constructPorts();
-  bench->vhdlArchImplement();
-  bench->architectureInstantiate(configuration);
-  root->addChild(bench);
-  std::string stop = "--stop-time=" + std::to_string(40 * edges - 10) + "ns";
-  std::string program = "ft_tb_vhd_sim_tests";
-  char* argv[] = {program.data(), stop.data(), nullptr};
-  EXPECT_EQ(globalKernel->runTcl(configuration, root, "_top", 2, argv), 0);
-  EXPECT_EQ(bench->samples.size(), static_cast<std::size_t>(edges));
+// Elaborates and runs `edges` edges; the RAM instance is left out unless
+// asked for.
+FlashRun run(std::map<int, BusCycle> cycles, int edges, bool withRam = false) {
+  std::vector<const char*> leftOut;
+  if (!withRam) leftOut.push_back("i_buf");
+  TestDesign<Work_flash_bus_test> d(leftOut, [&] { return tovaCreate<Work_flash_bus_test>(std::move(cycles)); });
+  EXPECT_EQ(d.run(40 * edges - 10), 0);
+  EXPECT_EQ(d.parent->samples.size(), static_cast<std::size_t>(edges));
   EXPECT_EQ(globalKernel->reportCount(SevWarning) + globalKernel->reportCount(SevError), 0);
-  return FlashRun{bench};
+  return FlashRun{d.parent};
 }
 
 BusCycle write(unsigned addr, unsigned data) { return BusCycle{true, false, addr, data}; }
@@ -275,6 +253,86 @@ TEST(FlashBus, FlashAnswerReachesDiaTenEdgesLater) {
   EXPECT_EQ(r.at(12).mq_dl, bits(0x200, 10));
   EXPECT_EQ(r.trace(&FlashSample::dia, 1, 16), std::string(12, '0') + "1000");
   EXPECT_EQ(r.at(16).mw_n, "1");
+}
+
+using Ram = Vanta_dualmem_w1_w9_dualmem_w1_w9_v;
+
+Ram* ramOf(const Work_flash_behavioral* flash) {
+  return flash->children().empty() ? nullptr : static_cast<Ram*>(flash->children()[0]);
+}
+
+std::string textOf(const Tova__s4& g) { return std::string(g.value, static_cast<std::size_t>(g.byteSize)); }
+
+TEST(FlashRam, GenericMapSetsSixGenericsAndLeavesTheOthers) {
+  FlashRun r = run({}, 2, true);
+  Ram* ram = ramOf(r.bench->flash);
+  ASSERT_NE(ram, nullptr);
+  EXPECT_EQ(ram->name(), "i_buf");
+  EXPECT_EQ(ram->pathName(), ":bus:uut2:i_buf:");
+  // The 10- and 9-character write modes keep their lengths.
+  EXPECT_EQ(textOf(ram->generic(Ram::write_mode_a)), "READ_FIRST");
+  EXPECT_EQ(ram->generic(Ram::write_mode_a).bounds->length(), 10);
+  EXPECT_EQ(textOf(ram->generic(Ram::write_mode_b)), "NO_CHANGE");
+  EXPECT_EQ(ram->generic(Ram::write_mode_b).bounds->length(), 9);
+  struct Bits {
+    Ram::G k;
+    int length;
+  };
+  for (const Bits& b : {Bits{Ram::init_a, 4}, Bits{Ram::srval_a, 4}, Bits{Ram::init_b, 12}, Bits{Ram::srval_b, 12}}) {
+    const Tova__s4& g = ram->generic(b.k);
+    EXPECT_EQ(g.bounds->length(), b.length) << g.name();
+    EXPECT_EQ(g.bounds->left, 0) << g.name();
+    EXPECT_EQ(g.bounds->direction, Tova::To) << g.name();
+    EXPECT_EQ(textOf(g), std::string(static_cast<std::size_t>(b.length), '\0')) << g.name();
+  }
+  EXPECT_EQ(textOf(ram->generic(Ram::sim_collision_check)), "ALL");
+  EXPECT_EQ(ram->generic(Ram::timingcheckson).value[0], 0);
+}
+
+TEST(FlashRam, PortMapWithClocksConstantDriversAndOpenParity) {
+  FlashRun r = run({}, 2, true);
+  Work_flash_behavioral* f = r.bench->flash;
+  Ram* ram = ramOf(f);
+  ASSERT_NE(ram, nullptr);
+  // The constant drivers belong to flash, named after their formals.
+  struct Constant {
+    const char* name;
+    const char* value;
+  };
+  const Constant constants[] = {{"constDriverFor_SSRB", "0"}, {"constDriverFor_SSRA", "0"}, {"constDriverFor_ENB", "1"},
+                                {"constDriverFor_ENA", "1"},  {"constDriverFor_DIPB", "0"}};
+  std::map<std::string, const Tova__s1*> byName;
+  for (const Tova__s1* s : f->signals()) byName[s->name()] = s;
+  for (const Constant& c : constants) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(byName.count(c.name), 1u);
+    EXPECT_EQ(byName[c.name]->kind(), Tova::ConstDriverSig);
+    EXPECT_EQ(text(*byName[c.name]), c.value);
+  }
+  EXPECT_EQ(byName["constDriverFor_DIPB"]->bounds->direction, Tova::To);
+  const std::pair<const Tova__s1*, const Tova__s1*> connected[] = {
+      {&ram->dia, &f->dia},   {&ram->dib, &f->dib},     {&ram->wea, &f->wea},
+      {&ram->web, &f->web},   {&ram->clka, &r.bench->clk}, {&ram->clkb, &r.bench->clk},
+      {&ram->addra, &f->addra}, {&ram->addrb, &f->addrb}, {&ram->doa, &f->doa},
+      {&ram->dob, &r.bench->rdata}, {&ram->ena, byName["constDriverFor_ENA"]}, {&ram->enb, byName["constDriverFor_ENB"]},
+      {&ram->ssra, byName["constDriverFor_SSRA"]}, {&ram->ssrb, byName["constDriverFor_SSRB"]},
+      {&ram->dipb, byName["constDriverFor_DIPB"]}};
+  for (const auto& [port, actual] : connected) EXPECT_EQ(port->root(), actual) << port->name();
+  EXPECT_EQ(ram->dopb.root(), &ram->dopb);  // open
+  EXPECT_EQ(text(ram->ena), "1");
+  EXPECT_EQ(text(ram->ssrb), "0");
+}
+
+TEST(FlashRam, GenericMapCallbackTakesGivenPairs) {
+  FlashRun r = run({}, 1, true);
+  Ram* ram = ramOf(r.bench->flash);
+  ASSERT_NE(ram, nullptr);
+  static const char writeFirst[] = "WRITE_FIRST";
+  const void* pairs[] = {writeFirst, MKConstrArr(1, 1, 11, Tova::To), nullptr, nullptr};
+  GM1(r.bench->flash, ram, 2, reinterpret_cast<char*>(pairs));
+  EXPECT_EQ(textOf(ram->generic(Ram::write_mode_a)), "WRITE_FIRST");
+  EXPECT_EQ(textOf(ram->generic(Ram::write_mode_b)), "NO_CHANGE");
+  EXPECT_EQ(ram->generic(Ram::init_b).bounds->length(), 12);
 }
 
 }  // namespace

@@ -1,82 +1,17 @@
-// flash_test elaborated through the configuration under a test parent, with
-// uut2 bound to a stand-in that has flash's thirteen ports.
+// flash_test elaborated through the configuration under a test parent; the
+// RAM instance inside flash is left out.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "../../snapshots/kovo_conf_tb_vhd_sim/testbench_common.h"
 #include "flash.h"
 #include "flash_test.h"
-#include "frame.h"
 #include "kovo_conf.h"
-#include "std_logic_arith.h"
+#include "units_fixture.h"
 
 namespace {
-
-using SL = TovaStdLogic;
-
-const char* const standInFile = "flash_stand_in.vhd";
-
-// entity flash is port (clk, reset, re, we : in std_logic; wdata : in
-// std_logic_vector(7 downto 0); rdata : out std_logic_vector(7 downto 0);
-// addr : in std_logic_vector(31 downto 0); ack, reconf_b : out std_logic;
-// mq : in std_logic; md, mw_n, mcs : out std_logic);
-// architecture stand_in: reconf_b <= '0'; md <= '1'; mw_n <= '1'; mcs <= '1';
-class Work_flash_stand_in : public Tova__s6 {
- public:
-  explicit Work_flash_stand_in(const char* name)
-      : Tova__s6(false, name, "flash", "stand_in", "flash_stand_in.vhd:1", Tova::ArchBlk, 1) {}
-
-  void constructPorts() override {
-    for (Port& p : ports) {
-      if (p.left < 0)
-        p.port->initialize(p.name, &IeeeStd_logic_1164->std_logic, this, p.kind, nullptr);
-      else
-        p.port->initialize(p.name, &IeeeStd_logic_1164->std_logic_vector, MKConstr(p.left, 0, Tova::Downto), this,
-                           p.kind, nullptr, true);
-      p.port->setDefaultValue(nullptr);
-    }
-    setInterfaceConstructed();
-  }
-
-  void vhdlArchImplement() override {
-    struct Constant {
-      Tova__s1* target;
-      void (*body)(Work_flash_stand_in*, Tova__s2*);
-    };
-    const Constant constants[] = {{&reconf_b, drive<SL::Zero>}, {&md, drive<SL::One>}, {&mw_n, drive<SL::One>},
-                                  {&mcs, drive<SL::One>}};
-    for (const Constant& c : constants)
-      globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":2", this, 2, standInFile, c.body, c.target,
-                                                                      'e'),
-                               255);
-  }
-
-  template <char V>
-  static void drive(Work_flash_stand_in*, Tova__s2* driver) {
-    driver->stage[0] = V;
-    driver->__f26();
-  }
-
-  Tova__s1 clk, reset_, re, we, wdata, rdata, addr, ack, reconf_b, mq, md, mw_n, mcs;
-
- private:
-  struct Port {
-    Tova__s1* port;
-    const char* name;
-    int kind;
-    int left;
-  };
-  Port ports[13] = {{&clk, "clk", Tova::InSig, -1},        {&reset_, "reset", Tova::InSig, -1},
-                    {&re, "re", Tova::InSig, -1},          {&we, "we", Tova::InSig, -1},
-                    {&wdata, "wdata", Tova::InSig, 7},     {&rdata, "rdata", Tova::OutSig, 7},
-                    {&addr, "addr", Tova::InSig, 31},      {&ack, "ack", Tova::OutSig, -1},
-                    {&reconf_b, "reconf_b", Tova::OutSig, -1}, {&mq, "mq", Tova::InSig, -1},
-                    {&md, "md", Tova::OutSig, -1},         {&mw_n, "mw_n", Tova::OutSig, -1},
-                    {&mcs, "mcs", Tova::OutSig, -1}};
-};
 
 // A parent of flash_test (instance dut) with one signal per port, of the port's name.
 class Work_flash_test_parent_test : public TestBenchRegion {
@@ -124,53 +59,28 @@ void Work_flash_test_parent_test::architectureInstantiate(TovaConfigDecl* config
   dut = static_cast<Work_flash_test_behavioral*>(child);
 }
 
-struct Design {
-  Tova__s6* root;
-  TovaConfigDecl* configuration;
-  Work_flash_test_parent_test* parent;
+// The test parent with flash_test elaborated; i_buf always left out.
+struct Design : TestDesign<Work_flash_test_parent_test> {
+  explicit Design(std::vector<const char*> leftOut = {})
+      : TestDesign(withRamLeftOut(leftOut), [] { return tovaCreate<Work_flash_test_parent_test>(); }) {}
 
-  explicit Design(const std::vector<const char*>& leftOut = {}) {
-    if (!IeeeStd_logic_1164) tovaConstructPackage<Ieee_std_logic_1164, IeeeStd_logic_1164>("Std_logic_1164");
-    if (!IeeeStd_logic_arith) tovaConstructPackage<Ieee_std_logic_arith, IeeeStd_logic_arith>("Std_logic_arith");
-    if (!IeeeStd_logic_unsigned)
-      tovaConstructPackage<Ieee_std_logic_unsigned, IeeeStd_logic_unsigned>("Std_logic_unsigned");
-    TovaDesign::initDesign();
-    root = tovaCreate<TestBenchRegion>(false, "_top", "_top", nullptr, nullptr, Tova::ArchBlk, 0);
-    configuration = new TovaConfigDecl("default");
-    for (const char* label : leftOut) configuration->leaveOut(label);
-    parent = tovaCreate<Work_flash_test_parent_test>();
-    parent->constructPorts();
-    parent->vhdlArchImplement();
-    parent->architectureInstantiate(configuration);
-    root->addChild(parent);
+  static std::vector<const char*> withRamLeftOut(std::vector<const char*> labels) {
+    labels.push_back("i_buf");
+    return labels;
   }
-
   Tova__s6* child(const char* name) const {
     for (Tova__s6* c : parent->dut->children())
       if (c->name() == name) return c;
     return nullptr;
   }
   Work_kovo_conf_behavioral* loader() const { return static_cast<Work_kovo_conf_behavioral*>(child("uut")); }
-  Work_flash_stand_in* flash() const { return static_cast<Work_flash_stand_in*>(child("uut2")); }
-
-  int run(long long stopNs) {
-    std::string stop = "--stop-time=" + std::to_string(stopNs) + "ns";
-    std::string program = "ft_tb_vhd_sim_tests";
-    char* argv[] = {program.data(), stop.data(), nullptr};
-    return globalKernel->runTcl(configuration, root, "_top", 2, argv);
-  }
+  Work_flash_behavioral* flash() const { return static_cast<Work_flash_behavioral*>(child("uut2")); }
 };
 
 int integerValue(const Tova__s4& g) {
   int v;
   std::memcpy(&v, g.value, sizeof v);
   return v;
-}
-
-std::string text(const Tova__s1& s) {
-  std::string t;
-  for (int i = 0; i < s.elementCount(); ++i) t += "UX01ZWLH-"[static_cast<int>(s.value[i])];
-  return t;
 }
 
 TEST(FlashTest, RegionAndPortsInOrder) {
@@ -229,7 +139,7 @@ TEST(FlashTest, LoaderGetsStepFourAndSimOneAndItsElevenPorts) {
 // keeps (fpga_ctrl, element) and the connections work after they are gone.
 TEST(FlashTest, FlashPortsAndTheElementActualsOfFpgaCtrl) {
   Design d;
-  Work_flash_stand_in* f = d.flash();
+  Work_flash_behavioral* f = d.flash();
   ASSERT_NE(f, nullptr);
   Work_flash_test_behavioral* ft = d.parent->dut;
   Work_flash_test_parent_test* p = d.parent;
@@ -250,10 +160,11 @@ TEST(FlashTest, FlashPortsAndTheElementActualsOfFpgaCtrl) {
     EXPECT_EQ(e.port->rootOffset(), e.offset);
   }
   ASSERT_EQ(d.run(100), 0);
-  // fpga_ctrl(3) <= mw_n '1', (2) <= reconf_b '0', (1) driven by nothing, (0) <= md '1'.
-  EXPECT_EQ(text(ft->fpga_ctrl), "10U1");
-  EXPECT_EQ(text(ft->init_b), "1");
-  // The loader reads them: mw_n <= fpga_ctrl(3), and ms_n <= not en_mclk.
+  // Without a clock: fpga_ctrl(3) <= mw_n '1', (2) <= reconf_b '1', (1)
+  // driven by nothing, (0) <= md, assigned on clock edges only.
+  EXPECT_EQ(text(ft->fpga_ctrl), "11UU");
+  EXPECT_EQ(text(ft->init_b), "U");
+  // The loader reads them: mw_n <= fpga_ctrl(3).
   EXPECT_EQ(text(p->mw_n), "1");
   EXPECT_EQ(text(p->mh_n), "1");
 }
@@ -262,9 +173,9 @@ TEST(FlashTest, ProcessesInElaborationOrder) {
   Design d;
   std::vector<std::string> paths;
   for (const Tova__s7* p : globalDesign->processes()) paths.push_back(p->owner()->pathName() + p->pathName());
-  const std::vector<std::string> expected = {":parent:dut:uut:_p60",  ":parent:dut:uut:_p61", ":parent:dut:uut:_p62",
-                                             ":parent:dut:uut:_p63",  ":parent:dut:uut2:_p2", ":parent:dut:uut2:_p2",
-                                             ":parent:dut:uut2:_p2", ":parent:dut:uut2:_p2"};
+  const std::vector<std::string> expected = {
+      ":parent:dut:uut:_p60",  ":parent:dut:uut:_p61",  ":parent:dut:uut:_p62",  ":parent:dut:uut:_p63",
+      ":parent:dut:uut2:_p96", ":parent:dut:uut2:_p97", ":parent:dut:uut2:_p98", ":parent:dut:uut2:_p147"};
   EXPECT_EQ(paths, expected);
 }
 
@@ -281,7 +192,7 @@ TEST(FlashTest, EachInstanceCanBeLeftOutAlone) {
     EXPECT_EQ(d.loader(), nullptr);
     ASSERT_NE(d.flash(), nullptr);
     ASSERT_EQ(d.run(100), 0);
-    EXPECT_EQ(text(d.parent->dut->fpga_ctrl), "10U1");
+    EXPECT_EQ(text(d.parent->dut->fpga_ctrl), "11UU");
   }
 }
 
