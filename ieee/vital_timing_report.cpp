@@ -1,6 +1,5 @@
 // IEEE VITAL_Timing: the glitch, violation and skew reports, each built on
 // a textio LINE.
-#include "textio.h"
 #include "vital_timing_body.h"
 
 using namespace vital_timing_body;
@@ -30,46 +29,6 @@ const char lp27[] = " OUT OF PHASE ";
 const char lp28[] = "SKEW VIOLATION ON ";
 const char lp29[] = " At : ";
 const char lp30[] = "; Skew Limit : ";
-
-// A LINE variable of a report: written through textio, deallocated however
-// the report ends.
-class Line {
- public:
-  Line(Tova__s7* process, const char* name) : process_(process), var_(name, &StdTextio->Line) {}
-  Line(const Line&) = delete;
-  Line& operator=(const Line&) = delete;
-  ~Line() { var_.deallocate(); }
-
-  Line& string(const char* bytes, const TovaConstraints* b) {
-    StdTextio->Write7(process_, var_, bytes, b, Std_textio::Right, 0);
-    return *this;
-  }
-  Line& string(const char* text) {
-    const TovaConstraints b = stringBounds(static_cast<int>(std::strlen(text)));
-    return string(text, &b);
-  }
-  Line& character(char c) {
-    StdTextio->Write4(process_, var_, c, Std_textio::Right, 0);
-    return *this;
-  }
-  Line& integer(int i) {
-    StdTextio->Write5(process_, var_, i, Std_textio::Right, 0);
-    return *this;
-  }
-  Line& time(long long t) {
-    StdTextio->Write8(process_, var_, t, Std_textio::Right, 0, Std_textio::ns);
-    return *this;
-  }
-  // The line's text as a concatenation operand; a null line is empty.
-  const char* bytes() const { return var_.isPointerNull() ? "" : var_.all()->value; }
-  const TovaConstraints* bounds() const { return var_.isPointerNull() ? &empty_ : var_.all()->bounds; }
-  void report(char severity) const { globalKernel->report(bytes(), bounds()->length(), severity); }
-
- private:
-  static inline const TovaConstraints empty_ = stringBounds(0);
-  Tova__s7* process_;
-  TovaAccessVar var_;
-};
 
 template <std::size_t N>
 TovaConstraints literalBounds(const char (&)[N]) {

@@ -19,6 +19,7 @@
 #include "std_logic_1164.h"
 #include "std_logic_arith.h"
 #include "std_logic_unsigned.h"
+#include "textio.h"
 #include "vital_timing.h"
 
 namespace ieee_testing {
@@ -53,6 +54,7 @@ inline Ieee_std_logic_unsigned* unsignedPackage() {
 inline Ieee_vital_timing* timingPackage() {
   if (!globalDesign) TovaDesign::initDesign();
   logicPackage();
+  if (!StdTextio) tovaConstructPackage<Std_textio, StdTextio>("Textio");
   if (!IeeeVital_timing) tovaConstructPackage<Ieee_vital_timing, IeeeVital_timing>("Vital_timing");
   return IeeeVital_timing;
 }
