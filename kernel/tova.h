@@ -17,3 +17,4 @@
 #include "tova_signal.h"
 #include "tova_string_var.h"
 #include "tova_types.h"
+#include "tova_utils.h"

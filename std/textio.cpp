@@ -2,18 +2,30 @@
 // WRITELINE.
 #include "textio.h"
 
-#include "textio_buffers.h"
+#include <memory>
+
+#include "textio_body.h"
 
 Std_textio* StdTextio = nullptr;
 
 namespace {
 
+// READLINE reads each line into it, a piece at a time.
+char buffer[1024];
 TextioBuffer buffer1, buffer2;
 
 }  // namespace
 
 char* getBuffer1(std::size_t n) { return buffer1.get(n); }
 char* getBuffer2(std::size_t n) { return buffer2.get(n); }
+
+TovaStringVar* newLine(TovaAccessVar& L, std::string_view text) {
+  TovaConstraints bounds;
+  bounds.setConstraints(1, static_cast<int>(text.size()), Tova::To);
+  auto line = std::make_unique<TovaStringVar>("tline", TovaStandardPkg::String, &bounds, text.data());
+  L.setValue(line.get());
+  return line.release();
+}
 
 Std_textio::Std_textio(const TovaString& instanceName)
     : Tova__s6(false, instanceName, "", "", "", Tova::PackageBlk, 0),
@@ -25,6 +37,27 @@ Std_textio::Std_textio(const TovaString& instanceName)
       OUTPUT("OUTPUT", &Text, "STD_OUTPUT", TovaFileVar::WriteMode) {}
 
 Std_textio::~Std_textio() = default;
+
+void Std_textio::Readline(Tova__s7*, TovaFileVar& F, TovaAccessVar& L) {
+  if (F.fileMode() != TovaFileVar::ReadMode) {
+    const TovaType* type = F.fileType();
+    globalKernel->report(TovaString("This file is not open in read mode", type ? type->declName() : ""), SevError);
+  }
+  if (F.Endfile()) {
+    globalKernel->report("already at the end of file, nothing to read", SevError);
+    return;
+  }
+  bool complete = false;
+  int n = F.ReadLine(buffer, complete);
+  auto* line = static_cast<TovaStringVar*>(L.all());
+  if (line) line->expandIfNeededAndAssign(buffer, n);
+  else line = newLine(L, std::string_view(buffer, static_cast<std::size_t>(n)));
+  // A line longer than the buffer comes in further pieces.
+  while (!complete) {
+    n = F.ReadLine(buffer, complete);
+    line->append(std::string_view(buffer, static_cast<std::size_t>(n)));
+  }
+}
 
 void Std_textio::Writeline(Tova__s7*, TovaFileVar& F, TovaAccessVar& L) {
   if (F.fileMode() != TovaFileVar::WriteMode && F.fileMode() != TovaFileVar::AppendMode) {

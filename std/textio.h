@@ -40,10 +40,32 @@ class Std_textio : public Tova__s6 {
   TovaFileVar INPUT;   // standard input, read mode
   TovaFileVar OUTPUT;  // standard output, write mode
 
+  // Reads F's next line, whatever its length, into L: a new line for a
+  // null L, else L's string with the line's characters.
   void Readline(Tova__s7* process, TovaFileVar& F, TovaAccessVar& L);
   // Writes L's text (an empty line for a null L) to F and frees the line:
   // L is null afterwards.
   void Writeline(Tova__s7* process, TovaFileVar& F, TovaAccessVar& L);
+
+  // ---- READ: VALUE from the front of L, which loses what was read; the
+  // forms with GOOD report only an empty line, the others every failure
+  void Read1(Tova__s7* process, TovaAccessVar& L, char& VALUE, char& GOOD);  // BIT
+  void Read2(Tova__s7* process, TovaAccessVar& L, char& VALUE);
+  void Read3(Tova__s7* process, TovaAccessVar& L, char* VALUE, const TovaConstraints* bounds, char& GOOD);  // BIT_VECTOR
+  void Read4(Tova__s7* process, TovaAccessVar& L, char* VALUE, const TovaConstraints* bounds);
+  void Read5(Tova__s7* process, TovaAccessVar& L, char& VALUE, char& GOOD);  // BOOLEAN
+  void Read6(Tova__s7* process, TovaAccessVar& L, char& VALUE);
+  void Read7(Tova__s7* process, TovaAccessVar& L, char& VALUE, char& GOOD);  // CHARACTER
+  void Read8(Tova__s7* process, TovaAccessVar& L, char& VALUE);
+  void Read9(Tova__s7* process, TovaAccessVar& L, int& VALUE, char& GOOD);  // INTEGER
+  void Read10(Tova__s7* process, TovaAccessVar& L, int& VALUE);
+  void Read11(Tova__s7* process, TovaAccessVar& L, double& VALUE, char& GOOD);  // REAL
+  void Read12(Tova__s7* process, TovaAccessVar& L, double& VALUE);
+  void Read13(Tova__s7* process, TovaAccessVar& L, char* VALUE, const TovaConstraints* bounds, char& GOOD);  // STRING
+  void Read14(Tova__s7* process, TovaAccessVar& L, char* VALUE, const TovaConstraints* bounds);
+  // TIME: a real and a unit name (any case), rounded to the nearest fs.
+  void Read15(Tova__s7* process, TovaAccessVar& L, long long& VALUE, char& GOOD);
+  void Read16(Tova__s7* process, TovaAccessVar& L, long long& VALUE);
 
   // ---- WRITE: VALUE's text appended to L, justified in a field of
   // max(FIELD, text length) characters

@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string_view>
 
 #include "textio.h"
-#include "textio_buffers.h"
+#include "textio_body.h"
 
 namespace {
 
@@ -30,15 +29,8 @@ std::string_view justify(char* out, std::string_view text, std::size_t width, ch
 // Appends text to the string L designates, or makes L designate a new
 // line "tline" holding it.
 void appendToLine(TovaAccessVar& L, std::string_view text) {
-  if (!L.isPointerNull()) {
-    static_cast<TovaStringVar*>(L.all())->append(text);
-    return;
-  }
-  TovaConstraints bounds;
-  bounds.setConstraints(1, static_cast<int>(text.size()), Tova::To);
-  auto line = std::make_unique<TovaStringVar>("tline", TovaStandardPkg::String, &bounds, text.data());
-  L.setValue(line.get());
-  line.release();
+  if (L.isPointerNull()) newLine(L, text);
+  else static_cast<TovaStringVar*>(L.all())->append(text);
 }
 
 // The common steps: text padded in buffer 1, appended.

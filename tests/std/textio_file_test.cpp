@@ -4,8 +4,6 @@
 #include <malloc.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -14,27 +12,13 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-#include "textio_buffers.h"
+#include "textio_body.h"
 #include "textio_testing.h"
 
 namespace {
 
 using namespace textio_testing;
 constexpr char R = Std_textio::Right;
-
-// A file name of its own for each test, removed at the end.
-struct TempFile {
-  std::string path;
-  explicit TempFile(const char* name) : path(testing::TempDir() + "textio_" + name + ".txt") { std::remove(path.c_str()); }
-  ~TempFile() { std::remove(path.c_str()); }
-  std::string contents() const {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  void write(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
-};
 
 void writeLine(Line& line, const char* text) {
   const TovaConstraints b = bounds(1, static_cast<int>(std::strlen(text)), Tova::To);

@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -87,6 +88,44 @@ TEST(ValueText, KernelStrings) {
   EXPECT_STREQ(~quoted.removeLeading(5), "");
   EXPECT_STREQ(TovaString("a", nullptr), "a");
   EXPECT_STREQ(TovaStandardPkg::String->declName(), "STRING");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Numbers, GetIntTakesOneWholeDecimalToken) {
+  const struct {
+    const char* text;
+    bool ok;
+    int value;  // afterwards, from 0
+  } cases[] = {{"12", true, 12},          {"-0", true, 0},        {"+5", true, 5},
+               {"-2147483648", true, INT_MIN}, {"2147483647", true, INT_MAX},
+               {"", false, 0},            {"-", false, 0},        {"12 ", false, 0},
+               {"1_000", false, 0},       {"12abc", false, 0},    {"+-5", false, 0},
+               {"1.0", false, 0},         {"2147483648", false, INT_MAX},
+               {"-2147483649", false, INT_MIN}, {"123456789012345678901234567890", false, INT_MAX}};
+  for (const auto& c : cases) {
+    int v = 0;
+    EXPECT_EQ(TovaUtils::getInt(c.text, v), c.ok) << c.text;
+    EXPECT_EQ(v, c.value) << c.text;
+  }
+}
+
+TEST(Numbers, GetRealTakesOneWholeDecimalToken) {
+  const struct {
+    const char* text;
+    bool ok;
+    double value;  // afterwards, from 0
+  } cases[] = {{"1.5", true, 1.5}, {"-2", true, -2},   {"1e30", true, 1e30}, {"+3.5", true, 3.5},
+               {".5", true, 0.5},  {"1E-3", true, 1e-3}, {"", false, 0},     {"e5", false, 0},
+               {"1.5x", false, 0}, {"nan", false, 0},  {"inf", false, 0},    {"-inf", false, 0},
+               {"0x10", false, 0}, {"1e400", false, 0}, {"+-1", false, 0},   {"1.5 ", false, 0}};
+  for (const auto& c : cases) {
+    double v = 0;
+    EXPECT_EQ(TovaUtils::getReal(c.text, v), c.ok) << c.text;
+    EXPECT_EQ(v, c.value) << c.text;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
-// The scratch buffers that textio's READ, WRITE and READLINE share. One
-// simulation thread: a buffer's content is valid until the next request.
+// What the textio sources share: the scratch buffers of READ, WRITE and
+// READLINE, and the making of a new line. One simulation thread: a
+// buffer's content is valid until the next request.
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
+
+#include "tova.h"
 
 // A scratch buffer: at least n bytes at each request. A request above the
 // capacity replaces the buffer by one of twice the request, its contents
@@ -32,3 +36,6 @@ class TextioBuffer {
 char* getBuffer1(std::size_t n);
 // Buffer 2: WRITE of REAL, STRING and TIME.
 char* getBuffer2(std::size_t n);
+
+// Makes the null line L designate a new string "tline" holding text.
+TovaStringVar* newLine(TovaAccessVar& L, std::string_view text);
