@@ -75,6 +75,52 @@ class Vanta_cellpkg : public Tova__s6 {
             const char* operation, const TovaConstraints* operationBounds, const char* write_port,
             const TovaConstraints* write_portBounds, const char* read_port, const TovaConstraints* read_portBounds,
             const char* instance, const TovaConstraints* instanceBounds, char* data, const TovaConstraints* dataBounds);
+
+  // report_attribute_value and its overloads: a model parameter has a value
+  // outside its legal set. The text reads header, " The attribute ",
+  // attribute, " on ", entity, " instance ", instance, " is set to  ",
+  // value, unit, ".", a line feed, expected_text, expected, unit, tail.
+  void G1MY(Tova__s7* process, const char* header, const TovaConstraints* headerBounds, const char* attribute,
+            const TovaConstraints* attributeBounds, const char* entity, const TovaConstraints* entityBounds,
+            const char* instance, const TovaConstraints* instanceBounds, const char* value,
+            const TovaConstraints* valueBounds, const char* unit, const TovaConstraints* unitBounds,
+            const char* expected_text, const TovaConstraints* expected_textBounds, const char* expected,
+            const TovaConstraints* expectedBounds, const char* tail, const TovaConstraints* tailBounds, char severity);
+  void G1Nt(Tova__s7* process, const char* header, const TovaConstraints* headerBounds, const char* attribute,
+            const TovaConstraints* attributeBounds, const char* entity, const TovaConstraints* entityBounds,
+            const char* instance, const TovaConstraints* instanceBounds, int value, const char* unit,
+            const TovaConstraints* unitBounds, const char* expected_text, const TovaConstraints* expected_textBounds,
+            int expected, const char* tail, const TovaConstraints* tailBounds, char severity);
+  void G1NY(Tova__s7* process, const char* header, const TovaConstraints* headerBounds, const char* attribute,
+            const TovaConstraints* attributeBounds, const char* entity, const TovaConstraints* entityBounds,
+            const char* instance, const TovaConstraints* instanceBounds, char value, const char* unit,
+            const TovaConstraints* unitBounds, const char* expected_text, const TovaConstraints* expected_textBounds,
+            const char* expected, const TovaConstraints* expectedBounds, const char* tail,
+            const TovaConstraints* tailBounds, char severity);
+  void G1Pu(Tova__s7* process, const char* header, const TovaConstraints* headerBounds, const char* attribute,
+            const TovaConstraints* attributeBounds, const char* entity, const TovaConstraints* entityBounds,
+            const char* instance, const TovaConstraints* instanceBounds, int value, const char* unit,
+            const TovaConstraints* unitBounds, const char* expected_text, const TovaConstraints* expected_textBounds,
+            const char* expected, const TovaConstraints* expectedBounds, const char* tail,
+            const TovaConstraints* tailBounds, char severity);
+  void G1Q0(Tova__s7* process, const char* header, const TovaConstraints* headerBounds, const char* attribute,
+            const TovaConstraints* attributeBounds, const char* entity, const TovaConstraints* entityBounds,
+            const char* instance, const TovaConstraints* instanceBounds, double value, const char* unit,
+            const TovaConstraints* unitBounds, const char* expected_text, const TovaConstraints* expected_textBounds,
+            const char* expected, const TovaConstraints* expectedBounds, const char* tail,
+            const TovaConstraints* tailBounds, char severity);
+
+  // report_memory_collision: kind is a memory_collision_type position;
+  // the addresses are printed in hexadecimal, read_a_write_b and
+  // read_b_write_a the reading port's only.
+  void G1Qm(Tova__s7* process, const char* header, const TovaConstraints* headerBounds, const char* entity,
+            const TovaConstraints* entityBounds, const char* instance, const TovaConstraints* instanceBounds, char kind,
+            const char* address_a, const TovaConstraints* address_aBounds, const char* address_b,
+            const TovaConstraints* address_bBounds, char severity);
+
+  // check_time_resolution: an error when 1 ps is 0 in the simulator's
+  // resolution, which femtosecond time never is.
+  void G1Qs(Tova__s7* process, const char* model, const TovaConstraints* modelBounds);
 };
 
 extern Vanta_cellpkg* VantaCellpkg;

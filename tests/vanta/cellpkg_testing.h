@@ -10,6 +10,7 @@
 #include "cellpkg.h"
 #include "ieee/ieee_testing.h"
 #include "ieee/vital_primitives_testing.h"
+#include "textio.h"
 
 namespace cellpkg_testing {
 
@@ -19,6 +20,8 @@ using ieee_testing::vec;
 
 inline Vanta_cellpkg* cellpkg() {
   if (!globalDesign) TovaDesign::initDesign();
+  ieee_testing::logicPackage();
+  if (!StdTextio) tovaConstructPackage<Std_textio, StdTextio>("Textio");
   vital_primitives_testing::pkg();
   if (!VantaCellpkg) tovaConstructPackage<Vanta_cellpkg, VantaCellpkg>("Cellpkg");
   return VantaCellpkg;
