@@ -193,15 +193,6 @@ int Ieee_std_logic_1164::Gx(const char* s, const TovaConstraints* sBounds) {
   return V2m.value[0];
 }
 
-// ---- scalar logic operators
-
-char Ieee_std_logic_1164::G10(char l, char r) { return and_table.value[l * 9 + r]; }
-char Ieee_std_logic_1164::G18(char l, char r) { return G1M(G10(l, r)); }
-char Ieee_std_logic_1164::G1g(char l, char r) { return or_table.value[l * 9 + r]; }
-char Ieee_std_logic_1164::G1q(char l, char r) { return G1M(G1g(l, r)); }
-char Ieee_std_logic_1164::G1y(char l, char r) { return xor_table.value[l * 9 + r]; }
-char Ieee_std_logic_1164::G1G(char l, char r) { return G1M(G1y(l, r)); }
-char Ieee_std_logic_1164::G1M(char l) { return not_table.value[static_cast<int>(l)]; }
 
 // ---- vector logic operators
 

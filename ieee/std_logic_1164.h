@@ -46,14 +46,15 @@ class Ieee_std_logic_1164 : public Tova__s6 {
   // ---- resolution: resolved(s: std_ulogic_vector) return std_ulogic
   int Gx(const char* s, const TovaConstraints* sBounds);
 
-  // ---- and, nand, or, nor, xor, xnor, not on std_ulogic
-  char G10(char l, char r);
-  char G18(char l, char r);
-  char G1g(char l, char r);
-  char G1q(char l, char r);
-  char G1y(char l, char r);
-  char G1G(char l, char r);
-  char G1M(char l);
+  // ---- and, nand, or, nor, xor, xnor, not on std_ulogic: one table read,
+  // inline in the units that call them
+  char G10(char l, char r) { return and_table.value[l * 9 + r]; }
+  char G18(char l, char r) { return G1M(G10(l, r)); }
+  char G1g(char l, char r) { return or_table.value[l * 9 + r]; }
+  char G1q(char l, char r) { return G1M(G1g(l, r)); }
+  char G1y(char l, char r) { return xor_table.value[l * 9 + r]; }
+  char G1G(char l, char r) { return G1M(G1y(l, r)); }
+  char G1M(char l) { return not_table.value[static_cast<int>(l)]; }
 
   // ---- the same operators on std_logic_vector and std_ulogic_vector, in
   // pairs; results are bounded 1 to l'length

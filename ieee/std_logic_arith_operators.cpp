@@ -9,6 +9,7 @@
 
 #include "package_members.h"
 #include "std_logic_arith.h"
+#include "std_logic_bits.h"
 
 namespace {
 
@@ -71,44 +72,9 @@ char* cutToUnsigned(Arith& p, const Tova__s4& length, TovaConstraints* out, cons
   return transientCopy(out, c, cb);
 }
 
-// Eight std_ulogic codes in a word: masking each with kMask leaves kBit
-// exactly for the bit values '0', '1', 'L' and 'H', whose lowest bit
-// (kValue) is then the value.
-constexpr std::uint64_t kMask = 0xFAFAFAFAFAFAFAFAull;
-constexpr std::uint64_t kBit = 0x0202020202020202ull;
-constexpr std::uint64_t kValue = 0x0101010101010101ull;
-
-// The value of an operand made only of '0', '1', 'L' and 'H'; false when it
-// holds anything else. Eight elements at a time: one multiplication gathers
-// their value bits, the first element into the highest.
-bool bitsValue(const char* a, int n, std::uint64_t* value) {
-  constexpr std::uint64_t kGather = 0x8040201008040201ull;
-  std::uint64_t v = 0;
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, a + i, 8);
-    if ((w & kMask) != kBit) return false;
-    v = (v << 8) | (((w & kValue) * kGather) >> 56);
-  }
-  for (; i < n; ++i) {
-    unsigned c = static_cast<unsigned char>(a[i]);
-    if ((c & 0xFAu) != 2u) return false;
-    v = (v << 1) | (c & 1u);
-  }
-  *value = v;
-  return true;
-}
-
-// The codes of the eight bits of a byte, highest first, as one word.
-constexpr std::array<std::uint64_t, 256> bitCodes() {
-  std::array<std::uint64_t, 256> table{};
-  for (unsigned b = 0; b < 256; ++b)
-    for (int k = 0; k < 8; ++k)
-      table[b] |= static_cast<std::uint64_t>((b >> (7 - k)) & 1u ? SL::One : SL::Zero) << (8 * k);
-  return table;
-}
-constexpr std::array<std::uint64_t, 256> kBitCodes = bitCodes();
+using std_logic_bits::kBit;
+using std_logic_bits::kMask;
+using std_logic_bits::kValue;
 
 // "+" and "-" of an UNSIGNED of plain bits and an INTEGER, as machine
 // integers: the low bits of the sum that the conversions and the adder give,
@@ -117,9 +83,7 @@ char* unsignedIntegerBits(TovaConstraints* out, std::uint64_t l, int n, int R, b
   std::uint64_t r = static_cast<std::uint64_t>(static_cast<std::int64_t>(R));
   std::uint64_t sum = subtract ? l - r : l + r;
   char* result = TovaMemPool::getTransientMemory(static_cast<std::size_t>(n));
-  int i = n;
-  for (; i >= 8; i -= 8, sum >>= 8) std::memcpy(result + i - 8, &kBitCodes[sum & 0xFFu], 8);
-  for (; i > 0; --i, sum >>= 1) result[i - 1] = (sum & 1u) ? SL::One : SL::Zero;
+  std_logic_bits::writeBits(result, sum, n);
   out->setConstraints(n - 1, 0, Tova::Downto);
   return result;
 }
@@ -129,7 +93,7 @@ char* unsignedInteger(Arith& p, Tova__s4& length, Native native, TovaConstraints
   setInt(length, LB->length() + 1);
   std::uint64_t bits;
   const int n = LB->length();
-  if (n > 0 && n <= 62 && bitsValue(L, n, &bits))
+  if (n > 0 && n <= 62 && std_logic_bits::plainValue(L, n, &bits))
     return unsignedIntegerBits(out, bits, n, R, native == &Arith::Minus_Signed);
   TovaConstraints lb, rb, sb;
   const char* l = p.Conv_Signed_ZeroExt(&lb, L, LB, intOf(length));

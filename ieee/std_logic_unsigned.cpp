@@ -50,7 +50,8 @@ char* Ieee_std_logic_unsigned::Add17(TovaConstraints* out, const char* L, const 
   return deliver(VR, out, s, b);
 }
 
-char* Ieee_std_logic_unsigned::Add26(TovaConstraints* out, const char* L, const TovaConstraints* LB, int R) {
+char* Ieee_std_logic_unsigned::addThroughArith(TovaConstraints* out, const char* L, const TovaConstraints* LB,
+                                               int R) {
   static Tova__s4 V1f("result", stdLogicVector(), MKConstr(LB->left, LB->right, LB->direction), nullptr, true);
   resetResult(V1f, LB->left, LB->right, LB->direction);
   TovaConstraints b;
@@ -198,8 +199,8 @@ char Ieee_std_logic_unsigned::GreaterEqual201(int L, const char* R, const TovaCo
   return IeeeStd_logic_arith->GreaterEqual761(L, R, RB);
 }
 
-char Ieee_std_logic_unsigned::Equal_StdV_StdV(const char* L, const TovaConstraints* LB, const char* R,
-                                              const TovaConstraints* RB) {
+char Ieee_std_logic_unsigned::equalThroughArith(const char* L, const TovaConstraints* LB, const char* R,
+                                                const TovaConstraints* RB) {
   return IeeeStd_logic_arith->Equal_Unsigned_Unsigned(L, LB, R, RB);
 }
 
@@ -211,8 +212,8 @@ char Ieee_std_logic_unsigned::Equal225(int L, const char* R, const TovaConstrain
   return IeeeStd_logic_arith->Equal825(L, R, RB);
 }
 
-char Ieee_std_logic_unsigned::notEqual233(const char* L, const TovaConstraints* LB, const char* R,
-                                          const TovaConstraints* RB) {
+char Ieee_std_logic_unsigned::notEqualThroughArith(const char* L, const TovaConstraints* LB, const char* R,
+                                                   const TovaConstraints* RB) {
   return IeeeStd_logic_arith->notEqual849(L, LB, R, RB);
 }
 

@@ -2,6 +2,7 @@
 // std_logic_vector, forwarded to the UNSIGNED overloads of std_logic_arith.
 #pragma once
 
+#include "std_logic_bits.h"
 #include "tova.h"
 
 class Ieee_std_logic_unsigned : public Tova__s6 {
@@ -14,7 +15,16 @@ class Ieee_std_logic_unsigned : public Tova__s6 {
 
   // "+" and "-".
   char* Add17(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
-  char* Add26(TovaConstraints* out, const char* L, const TovaConstraints* LB, int R);
+  // Operands of plain bits add as machine integers; the result has L's bounds.
+  char* Add26(TovaConstraints* out, const char* L, const TovaConstraints* LB, int R) {
+    std::uint64_t l;
+    const int n = LB->length();
+    if (n <= 0 || n > 62 || !std_logic_bits::plainValue(L, n, &l)) return addThroughArith(out, L, LB, R);
+    char* sum = TovaMemPool::getTransientMemory(static_cast<std::size_t>(n));
+    std_logic_bits::writeBits(sum, l + static_cast<std::uint64_t>(static_cast<std::int64_t>(R)), n);
+    out->setConstraints(LB->left, LB->right, LB->direction);
+    return sum;
+  }
   char* Add34(TovaConstraints* out, int L, const char* R, const TovaConstraints* RB);
   char* Add43(TovaConstraints* out, const char* L, const TovaConstraints* LB, char R);
   char* Add51(TovaConstraints* out, char L, const char* R, const TovaConstraints* RB);
@@ -41,10 +51,21 @@ class Ieee_std_logic_unsigned : public Tova__s6 {
   char GreaterEqual185(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
   char GreaterEqual193(const char* L, const TovaConstraints* LB, int R);
   char GreaterEqual201(int L, const char* R, const TovaConstraints* RB);
-  char Equal_StdV_StdV(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  // Operands of plain bits compare as machine integers.
+  char Equal_StdV_StdV(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB) {
+    std::uint64_t l, r;
+    if (std_logic_bits::plainValue(L, LB->length(), &l) && std_logic_bits::plainValue(R, RB->length(), &r))
+      return l == r;
+    return equalThroughArith(L, LB, R, RB);
+  }
   char Equal217(const char* L, const TovaConstraints* LB, int R);
   char Equal225(int L, const char* R, const TovaConstraints* RB);
-  char notEqual233(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char notEqual233(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB) {
+    std::uint64_t l, r;
+    if (std_logic_bits::plainValue(L, LB->length(), &l) && std_logic_bits::plainValue(R, RB->length(), &r))
+      return l != r;
+    return notEqualThroughArith(L, LB, R, RB);
+  }
   char notEqual241(const char* L, const TovaConstraints* LB, int R);
   char notEqual249(int L, const char* R, const TovaConstraints* RB);
 
@@ -57,6 +78,12 @@ class Ieee_std_logic_unsigned : public Tova__s6 {
 
   // maximum(L, R: INTEGER) of the package body.
   int Fg(int L, int R);
+
+ private:
+  // The full operators, for operands with metavalues or too long for a word.
+  char* addThroughArith(TovaConstraints* out, const char* L, const TovaConstraints* LB, int R);
+  char equalThroughArith(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char notEqualThroughArith(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
 };
 
 extern Ieee_std_logic_unsigned* IeeeStd_logic_unsigned;

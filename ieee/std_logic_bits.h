@@ -1,0 +1,55 @@
+// std_ulogic vectors of plain bits as machine words: the fast paths of the
+// arithmetic and comparison operators, which fall back to the full
+// operators as soon as an operand holds a metavalue.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "tova.h"
+
+namespace std_logic_bits {
+
+// Eight std_ulogic codes in a word: masking each with kMask leaves kBit
+// exactly for the bit values '0', '1', 'L' and 'H', whose lowest bit
+// (kValue) is then the value.
+inline constexpr std::uint64_t kMask = 0xFAFAFAFAFAFAFAFAull;
+inline constexpr std::uint64_t kBit = 0x0202020202020202ull;
+inline constexpr std::uint64_t kValue = 0x0101010101010101ull;
+
+// Eight or more elements, a word at a time (std_logic_bits.cpp).
+bool plainValueOfWords(const char* a, int n, std::uint64_t* value);
+
+// The value of n elements (at most 64) made only of '0', '1', 'L' and 'H',
+// the first element the highest bit; false when they hold anything else.
+inline bool plainValue(const char* a, int n, std::uint64_t* value) {
+  if (n >= 8) return plainValueOfWords(a, n, value);
+  std::uint64_t v = 0;
+  for (int i = 0; i < n; ++i) {
+    unsigned c = static_cast<unsigned char>(a[i]);
+    if ((c & 0xFAu) != 2u) return false;
+    v = (v << 1) | (c & 1u);
+  }
+  *value = v;
+  return true;
+}
+
+// The codes of the eight bits of a byte, highest first, as one word.
+constexpr std::array<std::uint64_t, 256> bitCodes() {
+  std::array<std::uint64_t, 256> table{};
+  for (unsigned b = 0; b < 256; ++b)
+    for (int k = 0; k < 8; ++k)
+      table[b] |= static_cast<std::uint64_t>((b >> (7 - k)) & 1u ? TovaStdLogic::One : TovaStdLogic::Zero) << (8 * k);
+  return table;
+}
+inline constexpr std::array<std::uint64_t, 256> kBitCodes = bitCodes();
+
+// Writes the low n bits of v as n codes '0' and '1', the highest first.
+inline void writeBits(char* out, std::uint64_t v, int n) {
+  int i = n;
+  for (; i >= 8; i -= 8, v >>= 8) std::memcpy(out + i - 8, &kBitCodes[v & 0xFFu], 8);
+  for (; i > 0; --i, v >>= 1) out[i - 1] = (v & 1u) ? TovaStdLogic::One : TovaStdLogic::Zero;
+}
+
+}  // namespace std_logic_bits
