@@ -218,16 +218,4 @@ void Work_kovo_conf_tb_vhd_behavior_P165::execute() {
 
 Work_kovo_conf_tb_vhd_behavior_tb::Work_kovo_conf_tb_vhd_behavior_tb(const char* label,
                                                                      Work_kovo_conf_tb_vhd_behavior* owner)
-    : TestBenchProcess(filename, label, owner) {}
-
-// wait for 100 ns; wait;
-void Work_kovo_conf_tb_vhd_behavior_tb::execute() {
-  if (resumeState == 1) {
-    hook(126);
-    resumeState = 2;
-    return;
-  }
-  hook(122);
-  globalKernel->processWait(this, 100000000);
-  resumeState = 1;
-}
+    : TestBenchWaitProcess(filename, label, owner, 122, 126) {}

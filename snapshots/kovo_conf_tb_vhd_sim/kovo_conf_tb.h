@@ -62,8 +62,7 @@ class Work_kovo_conf_tb_vhd_behavior_P165 : public TestBenchProcess<Work_kovo_co
 };
 
 // Process tb of line 118: waits 100 ns once, then for ever.
-class Work_kovo_conf_tb_vhd_behavior_tb : public TestBenchProcess<Work_kovo_conf_tb_vhd_behavior> {
+class Work_kovo_conf_tb_vhd_behavior_tb : public TestBenchWaitProcess<Work_kovo_conf_tb_vhd_behavior> {
  public:
   Work_kovo_conf_tb_vhd_behavior_tb(const char* label, Work_kovo_conf_tb_vhd_behavior* owner);
-  void execute() override;
 };

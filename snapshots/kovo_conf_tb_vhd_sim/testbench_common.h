@@ -27,6 +27,33 @@ class TestBenchProcess : public Tova__s7 {
   Owner* unit;
 };
 
+// The labelled process tb of a test bench: wait for 100 ns; wait; with the
+// statement hook on the source lines of its two waits. It runs twice and
+// then never again.
+template <class Owner>
+class TestBenchWaitProcess : public TestBenchProcess<Owner> {
+ public:
+  TestBenchWaitProcess(const char* file, const char* label, Owner* owner, int firstWaitLine, int finalWaitLine)
+      : TestBenchProcess<Owner>(file, label, owner), file_(file), firstWaitLine_(firstWaitLine),
+        finalWaitLine_(finalWaitLine) {}
+
+  void execute() override {
+    if (this->resumeState == 1) {
+      globalKernel->statementHook(finalWaitLine_, file_);
+      this->resumeState = 2;
+      return;
+    }
+    globalKernel->statementHook(firstWaitLine_, file_);
+    globalKernel->processWait(this, 100000000);
+    this->resumeState = 1;
+  }
+
+ private:
+  const char* file_;
+  int firstWaitLine_;
+  int finalWaitLine_;
+};
+
 // Port map of a component instance whose parent hands over (formal name,
 // actual signal) pairs as consecutive words; a null actual leaves the
 // formal open.

@@ -1,44 +1,22 @@
 // The kovo_conf_sim program itself: exit status, output, listing, waveform.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "support/program_run.h"
+
 namespace {
 
-struct ProgramRun {
-  int status;
-  std::string out, err;
-};
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Files of their own per test and process: tests and builds run in parallel.
+// Files of their own per test: the test's name tags them.
 std::string tempPath(const char* suffix) {
-  return testing::TempDir() + "kovo_conf_sim_" + testing::UnitTest::GetInstance()->current_test_info()->name() +
-         "_" + std::to_string(getpid()) + suffix;
+  return ::tempPath("kovo_conf_sim", testing::UnitTest::GetInstance()->current_test_info()->name() + std::string(suffix));
 }
 
 ProgramRun runProgram(const std::string& args) {
-  const std::string out = tempPath(".out");
-  const std::string err = tempPath(".err");
-  const std::string command = std::string("'") + KOVO_CONF_SIM_PROGRAM + "' " + args + " >'" + out + "' 2>'" + err + "'";
-  int raw = std::system(command.c_str());
-  ProgramRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err)};
-  std::remove(out.c_str());
-  std::remove(err.c_str());
-  return run;
+  return ::runProgram(KOVO_CONF_SIM_PROGRAM, testing::UnitTest::GetInstance()->current_test_info()->name(), args);
 }
 
 // The variables of a VCD text by name, with their values in $dumpvars.

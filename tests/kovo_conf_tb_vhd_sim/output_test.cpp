@@ -17,20 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include "support/program_run.h"
 #include "support/strict_vcd.h"
 
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string tempPath(const std::string& tag) {
-  return testing::TempDir() + "kovo_conf_tb_output_" + std::to_string(getpid()) + "_" + tag;
-}
+std::string tempPath(const std::string& tag) { return ::tempPath("kovo_conf_tb_output", tag); }
 
 // Where the program's standard output goes.
 enum class Out { File, Closed, BrokenPipe };

@@ -1,48 +1,21 @@
 // The program kovo_conf_tb_vhd_sim run as a user runs it: exit status,
 // listing and the waveform of a 200 us run.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+#include "support/program_run.h"
 #include "support/waveform.h"
 
 namespace {
 
 constexpr long long kNs = 1000000;
 
-struct ProgramRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// A file name of this test process; tests may run in parallel.
-std::string tempPath(const std::string& tag) {
-  return testing::TempDir() + "kovo_conf_tb_" + std::to_string(getpid()) + "_" + tag;
-}
-
-// Runs the program with these arguments.
 ProgramRun runProgram(const std::string& tag, const std::string& arguments) {
-  std::string out = tempPath(tag + ".out");
-  std::string err = tempPath(tag + ".err");
-  std::string command = std::string(KOVO_CONF_TB_PROGRAM) + " " + arguments + " >" + out + " 2>" + err;
-  int raw = std::system(command.c_str());
-  ProgramRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err)};
-  std::remove(out.c_str());
-  std::remove(err.c_str());
-  return run;
+  return ::runProgram(KOVO_CONF_TB_PROGRAM, tag, arguments);
 }
+
+std::string tempPath(const std::string& tag) { return ::tempPath("kovo_conf_tb", tag); }
 
 const std::string tb = "kovo_conf_tb_vhd.";
 const std::string uut = "kovo_conf_tb_vhd.uut.";

@@ -1,0 +1,136 @@
+// The program ft_tb_vhd_sim run as a user runs it: exit status, listing and
+// the waveform. Rising clock edges are numbered from 1: edge k at
+// 40k - 20 ns. Flash takes the bench's bus cycle of edge k - 1 at edge k:
+// the buffer writes at edges 3 to 17 (100 to 660 ns), the control write at
+// edge 19 (740 ns, T of the transfer). Flash selects the flash from T+2
+// (820 ns); the loader's en_mclk follows at the next edge, so ms_n is '0'
+// from edge 22 (860 ns) to edge 70 (2780 ns), one edge after mcs falls at
+// T+50, and mc pulses on the 24 odd edges 23 to 69 (900 to 2740 ns).
+#include <gtest/gtest.h>
+
+#include "support/program_run.h"
+#include "support/waveform.h"
+
+namespace {
+
+constexpr long long kNs = 1000000;
+
+long long edge(int k) { return (40LL * k - 20) * kNs; }
+
+ProgramRun run(const std::string& tag, const std::string& arguments) {
+  return runProgram(FT_TB_PROGRAM, tag, arguments);
+}
+
+const std::string tb = "ft_tb_vhd.";
+const std::string flash = "ft_tb_vhd.uut.uut2.";
+const std::string loader = "ft_tb_vhd.uut.uut.";
+
+class Run5us : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string vcd = tempPath("ft_tb", "5us.vcd");
+    run_ = new ProgramRun(run("5us", "--stop-time=5us --vcd=" + vcd));
+    wave_ = new Waveform(readFile(vcd));
+    std::remove(vcd.c_str());
+  }
+  static void TearDownTestSuite() {
+    delete wave_;
+    delete run_;
+  }
+  static const Waveform& wave() { return *wave_; }
+  static ProgramRun* run_;
+  static Waveform* wave_;
+};
+
+ProgramRun* Run5us::run_ = nullptr;
+Waveform* Run5us::wave_ = nullptr;
+
+TEST_F(Run5us, ExitsZeroAtTheStopTime) {
+  EXPECT_EQ(run_->status, 0) << run_->err;
+  EXPECT_EQ(wave().end(), 5000 * kNs);
+}
+
+TEST_F(Run5us, BusWritesFrom100nsAndTheControlWriteAt740ns) {
+  // ack: '0' after edge 1, '1' for the writes of edges 3 to 17 and 19.
+  const std::vector<Waveform::Change> ack = {{0, "U"},          {edge(1), "0"},  {edge(3), "1"},
+                                             {edge(18), "0"},   {edge(19), "1"}, {edge(20), "0"}};
+  const auto& changes = wave().changes(tb + "ack");
+  ASSERT_EQ(changes.size(), ack.size());
+  for (std::size_t i = 0; i < ack.size(); ++i) {
+    EXPECT_EQ(changes[i].time, ack[i].time) << i;
+    EXPECT_EQ(changes[i].value, ack[i].value) << i;
+  }
+  EXPECT_EQ(edge(3), 100 * kNs);
+  EXPECT_EQ(edge(19), 740 * kNs);
+  // The first three bytes bit-reversed, at RAM bytes 0 to 2; then as they are.
+  EXPECT_EQ(wave().at(flash + "dib", edge(3)), "01000000");
+  EXPECT_EQ(wave().at(flash + "dib", edge(4)), "11000000");
+  EXPECT_EQ(wave().at(flash + "dib", edge(5)), "00100000");
+  EXPECT_EQ(wave().at(flash + "dib", edge(6)), "00000101");
+  EXPECT_EQ(wave().at(flash + "addrb", edge(6)), "00000000011");
+  EXPECT_EQ(wave().firstTime(flash + "byte_cnt", "0010"), edge(19));
+  EXPECT_EQ(wave().firstTime(flash + "en_flash", "1"), edge(19));
+  EXPECT_EQ(wave().firstTime(flash + "en_flash", "0", edge(19)), edge(19 + 48));
+}
+
+TEST_F(Run5us, FlashSelectAndClockOfTheTransfer) {
+  // ms_n is not en_mclk, which takes init_b (flash's mcs) at each edge:
+  // 'U' at the first edge, '0' from the second until the transfer.
+  const std::vector<Waveform::Change> expected = {
+      {0, "1"}, {20 * kNs, "U"}, {60 * kNs, "1"}, {860 * kNs, "0"}, {2780 * kNs, "1"}};
+  const auto& ms_n = wave().changes(tb + "ms_n");
+  ASSERT_EQ(ms_n.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(ms_n[i].time, expected[i].time) << i;
+    EXPECT_EQ(ms_n[i].value, expected[i].value) << i;
+  }
+  EXPECT_EQ(wave().firstTime(flash + "mcs", "1"), edge(19 + 2));
+  EXPECT_EQ(wave().firstTime(flash + "mcs", "0", edge(21)), edge(19 + 50));
+  std::vector<long long> rises;
+  for (const auto& c : wave().changes(tb + "mc"))
+    if (c.value == "1") rises.push_back(c.time);
+  ASSERT_EQ(rises.size(), 24u);
+  for (std::size_t i = 0; i < rises.size(); ++i) EXPECT_EQ(rises[i], edge(23 + 2 * static_cast<int>(i))) << i;
+  EXPECT_EQ(rises.front(), 900 * kNs);
+  // The flash's answer toggles on each falling edge of mc: the 24 of the
+  // transfer and the two of mc leaving 'U' (at 20 and 100 ns; en_mclk is
+  // 'U' after the first edge).
+  EXPECT_EQ(wave().at(tb + "mc", 60 * kNs), "U");
+  EXPECT_EQ(wave().changes(tb + "mq").size(), 1u + 2u + 24u);
+  EXPECT_EQ(wave().at(tb + "mq", 5000 * kNs), "0");
+}
+
+TEST_F(Run5us, ConstantLinesAndThePullUp) {
+  EXPECT_EQ(wave().at(tb + "prog_b", 0), "U");
+  EXPECT_EQ(wave().firstTime(tb + "prog_b", "H"), 20 * kNs);
+  EXPECT_EQ(wave().changes(tb + "prog_b").size(), 2u);
+  for (const char* name : {"mh_n", "mw_n", "done"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(wave().changes(tb + name).size(), 1u);
+    EXPECT_EQ(wave().at(tb + name, 0), "1");
+  }
+  EXPECT_EQ(wave().at(flash + "reconf_b", 5000 * kNs), "1");
+  EXPECT_EQ(wave().at(loader + "prog", 5000 * kNs), "0000");
+}
+
+TEST(Program, ListShowsTheBenchLoaderFlashAndRamProcessesInOrder) {
+  ProgramRun r = run("list", "--list");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::size_t at = r.out.find("processes, in registration order:");
+  ASSERT_NE(at, std::string::npos);
+  for (const char* expected :
+       {":ft_tb_vhd:_p108", ":ft_tb_vhd:_p109", ":ft_tb_vhd:_p110", ":ft_tb_vhd:_p111", ":ft_tb_vhd:_p117",
+        ":ft_tb_vhd:tb", ":ft_tb_vhd:uut:uut:_p60", ":ft_tb_vhd:uut:uut:_p61", ":ft_tb_vhd:uut:uut:_p62",
+        ":ft_tb_vhd:uut:uut:_p63", ":ft_tb_vhd:uut:uut2:_p96", ":ft_tb_vhd:uut:uut2:_p97", ":ft_tb_vhd:uut:uut2:_p98",
+        ":ft_tb_vhd:uut:uut2:_p147", ":ft_tb_vhd:uut:uut2:i_buf:"}) {
+    std::size_t next = r.out.find(expected, at);
+    EXPECT_NE(next, std::string::npos) << expected;
+    if (next != std::string::npos) at = next;
+  }
+  // Port associations through element actuals.
+  EXPECT_NE(r.out.find("port out reconf_b: std_logic  => :ft_tb_vhd:uut:fpga_ctrl(2)"), std::string::npos);
+  EXPECT_NE(r.out.find("port out md: std_logic  => :ft_tb_vhd:uut:fpga_ctrl(0)"), std::string::npos);
+  EXPECT_NE(r.out.find("port out mw_n: std_logic  => :ft_tb_vhd:uut:fpga_ctrl(3)"), std::string::npos);
+}
+
+}  // namespace
