@@ -1,4 +1,5 @@
 // Constants, variables and generics; access variables.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -35,15 +36,15 @@ void Tova__s4::build(const char* name, const TovaType* t, const TovaConstraints*
   local_ = local;
   if (t && t->isArray()) {
     const auto* at = static_cast<const TovaArrayType*>(t);
-    const TovaConstraints* own = b ? b : at->constraints(1);
-    if (own) ownBounds_ = *own;
-    bounds = &ownBounds_;
-    byteSize = ownBounds_.length() * at->elementSize();
-    // Further dimensions: one bounds record each, after the first.
-    for (int d = 1; d < at->dims(); ++d) {
-      const TovaConstraints* more = b ? &b[d] : at->constraints(d + 1);
-      byteSize *= more ? more->length() : 0;
+    // One bounds record per dimension, rows stored one after the other.
+    const int dims = at->dims() > 1 ? std::min(at->dims(), TovaArrayType::kMaxDims) : 1;
+    byteSize = at->elementSize();
+    for (int d = 0; d < dims; ++d) {
+      const TovaConstraints* own = b ? &b[d] : at->constraints(d + 1);
+      if (own) ownBounds_[d] = *own;
+      byteSize *= own ? own->length() : 0;
     }
+    bounds = ownBounds_;
   } else {
     bounds = nullptr;
     byteSize = t && t->size() > 0 ? t->size() : 0;
@@ -63,10 +64,10 @@ void Tova__s4::reserve(int bytes) {
 }
 
 void Tova__s4::resetConstr(int left, int right, int direction) {
-  ownBounds_.setConstraints(left, right, direction);
-  bounds = &ownBounds_;
+  ownBounds_[0].setConstraints(left, right, direction);
+  bounds = ownBounds_;
   const auto* at = static_cast<const TovaBaseArrayType*>(type);
-  byteSize = ownBounds_.length() * (at ? at->elementSize() : 1);
+  byteSize = ownBounds_[0].length() * (at ? at->elementSize() : 1);
   reserve(byteSize);
 }
 

@@ -38,7 +38,7 @@ class Tova__s4 : public TovaDeclaration {
   bool isLocal() const { return local_; }
 
   char* value;
-  TovaConstraints* bounds;  // null for scalars
+  TovaConstraints* bounds;  // null for scalars; one record per dimension
   int byteSize;
   const TovaType* type;
 
@@ -53,7 +53,7 @@ class Tova__s4 : public TovaDeclaration {
   const char* name_;
   int capacity_;
   bool local_;
-  TovaConstraints ownBounds_;
+  TovaConstraints ownBounds_[TovaArrayType::kMaxDims];
 };
 
 // An access variable. It holds a handle, not a pointer, so that it has the

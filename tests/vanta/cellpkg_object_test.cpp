@@ -104,6 +104,9 @@ TEST(CellpkgObject, StateTableOneHoldsItsRowsWithBothRangesFromZero) {
   EXPECT_EQ(t.bounds[0].left, 0);
   EXPECT_EQ(t.bounds[0].right, 3);
   EXPECT_EQ(t.bounds[0].direction, Tova::To);
+  EXPECT_EQ(t.bounds[1].left, 0);
+  EXPECT_EQ(t.bounds[1].right, 4);
+  EXPECT_EQ(t.bounds[1].direction, Tova::To);
 }
 
 TEST(CellpkgObject, EveryStateTableHoldsItsData) {
@@ -118,6 +121,8 @@ TEST(CellpkgObject, EveryStateTableHoldsItsData) {
               std::string(d.symbols, static_cast<std::size_t>(t.byteSize)));
     EXPECT_EQ(t.bounds[0].left, 0);
     EXPECT_EQ(t.bounds[0].right, d.rows - 1);
+    EXPECT_EQ(t.bounds[1].left, 0);
+    EXPECT_EQ(t.bounds[1].right, d.columns - 1);
   }
 }
 
