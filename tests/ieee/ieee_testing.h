@@ -267,6 +267,15 @@ BoolCall bind(char (P::*f)(int, const char*, const TovaConstraints*)) {
   return [f](const Operand& l, const Operand& r) { return (packageOf<P>()->*f)(l.i, r.bytes.data(), &r.b); };
 }
 
+// An arithmetic overload, the kinds of its operands and its operator ('+',
+// '-', '*', ...; a table may give its own letters to others).
+struct ArithRow {
+  const char* name;
+  ArrayCall call;
+  Kind l, r;
+  char op;
+};
+
 // A comparison overload, the kinds of its operands and the operator in
 // VHDL's spelling.
 struct CompareRow {

@@ -1,10 +1,10 @@
 // numeric_std against exact arithmetic: every operator and comparison on
 // operands of '0' and '1' (also spelled 'L' and 'H'), every pair of widths
 // 1 to 4, random pairs up to 40 elements, and INTEGER operands -20 to 20,
-// INTEGER'LOW + 1 and INTEGER'HIGH (the non-negative ones for NATURAL),
-// with the standard's truncation and sign rules and the warnings they
-// give. Zero divisors, null operands and the kept quirks have tests of
-// their own.
+// INTEGER'LOW, INTEGER'LOW + 1 and INTEGER'HIGH (the non-negative ones for
+// NATURAL), with the standard's truncation and sign rules and the warnings
+// they give. Zero divisors, null operands and the kept quirks have tests
+// of their own.
 #include <climits>
 #include <random>
 #include <string>
@@ -15,9 +15,10 @@
 namespace {
 
 using namespace numeric_std_testing;
+using ieee_testing::ArithRow;
 using ieee_testing::ArrayCall;
 using ieee_testing::bind;
-using ieee_testing::BoolCall;
+using ieee_testing::CompareRow;
 using ieee_testing::Kind;
 using ieee_testing::Operand;
 using ieee_testing::Result;
@@ -87,15 +88,8 @@ std::string truncationText(char op) {
   return "Warning: NUMERIC_STD.\"mod\": Modulus Truncated";
 }
 
-// An arithmetic overload: its operand kinds and the operator, 'r' for rem
-// and 'm' for mod; 'a' and 'n' are abs and unary "-", whose R is unused.
-struct ArithRow {
-  const char* name;
-  ArrayCall call;
-  Kind l, r;
-  char op;
-};
-
+// The rows' operators: '+', '-', '*', '/', 'r' for rem and 'm' for mod;
+// 'a' and 'n' are abs and unary "-", whose R is unused.
 Expected model(const ArithRow& row, const Operand& a, const Operand& b) {
   const bool isSigned = row.l == Kind::S || row.r == Kind::S;
   const bool lInt = row.l == Kind::I, rInt = row.r == Kind::I;
@@ -195,7 +189,11 @@ std::vector<Operand> smallOperands(Kind kind) {
 std::vector<Operand> integerOperands(bool natural) {
   std::vector<Operand> ops;
   for (int v = natural ? 0 : -20; v <= 20; ++v) ops.push_back(ieee_testing::integer(v));
-  if (!natural) ops.push_back(ieee_testing::integer(INT_MIN + 1));
+  // INTEGER'LOW too: it must go through without an overflow anywhere.
+  if (!natural) {
+    ops.push_back(ieee_testing::integer(INT_MIN + 1));
+    ops.push_back(ieee_testing::integer(INT_MIN));
+  }
   ops.push_back(ieee_testing::integer(INT_MAX));
   return ops;
 }
@@ -278,60 +276,91 @@ void checkArith(Checker& checker, const ArithRow& row, const Operand& a, const O
 }
 
 const ArithRow kArithRows[] = {
-    {"abs", bind(&P::Gx), Kind::S, Kind::S, 'a'},        {"-", bind(&P::Subtract37), Kind::S, Kind::S, 'n'},
-    {"+", bind(&P::Add46), Kind::U, Kind::U, '+'},       {"+", bind(&P::Add54), Kind::S, Kind::S, '+'},
-    {"+", bind(&P::Add63), Kind::U, Kind::I, '+'},       {"+", bind(&P::Add71), Kind::I, Kind::U, '+'},
-    {"+", bind(&P::Add80), Kind::I, Kind::S, '+'},       {"+", bind(&P::Add88), Kind::S, Kind::I, '+'},
-    {"-", bind(&P::Subtract96), Kind::U, Kind::U, '-'},  {"-", bind(&P::Subtract104), Kind::S, Kind::S, '-'},
-    {"-", bind(&P::Subtract112), Kind::U, Kind::I, '-'}, {"-", bind(&P::Subtract120), Kind::I, Kind::U, '-'},
-    {"-", bind(&P::Subtract128), Kind::S, Kind::I, '-'}, {"-", bind(&P::Subtract136), Kind::I, Kind::S, '-'},
-    {"*", bind(&P::Multiply144), Kind::U, Kind::U, '*'}, {"*", bind(&P::Multiply152), Kind::S, Kind::S, '*'},
-    {"*", bind(&P::Multiply160), Kind::U, Kind::I, '*'}, {"*", bind(&P::Multiply168), Kind::I, Kind::U, '*'},
-    {"*", bind(&P::Multiply176), Kind::S, Kind::I, '*'}, {"*", bind(&P::Multiply184), Kind::I, Kind::S, '*'},
-    {"/", bind(&P::Divide192), Kind::U, Kind::U, '/'},   {"/", bind(&P::Divide200), Kind::S, Kind::S, '/'},
-    {"/", bind(&P::Divide208), Kind::U, Kind::I, '/'},   {"/", bind(&P::Divide216), Kind::I, Kind::U, '/'},
-    {"/", bind(&P::Divide224), Kind::S, Kind::I, '/'},   {"/", bind(&P::Divide232), Kind::I, Kind::S, '/'},
-    {"rem", bind(&P::G44), Kind::U, Kind::U, 'r'},       {"rem", bind(&P::G4c), Kind::S, Kind::S, 'r'},
-    {"rem", bind(&P::G4k), Kind::U, Kind::I, 'r'},       {"rem", bind(&P::G4u), Kind::I, Kind::U, 'r'},
-    {"rem", bind(&P::G4C), Kind::S, Kind::I, 'r'},       {"rem", bind(&P::G4K), Kind::I, Kind::S, 'r'},
-    {"mod", bind(&P::G4T), Kind::U, Kind::U, 'm'},       {"mod", bind(&P::G51), Kind::S, Kind::S, 'm'},
-    {"mod", bind(&P::G59), Kind::U, Kind::I, 'm'},       {"mod", bind(&P::G5h), Kind::I, Kind::U, 'm'},
-    {"mod", bind(&P::G5r), Kind::S, Kind::I, 'm'},       {"mod", bind(&P::G5z), Kind::I, Kind::S, 'm'},
-};
-
-struct CompareRow {
-  const char* name;
-  BoolCall call;
-  Kind l, r;
+    {"Gx", bind(&P::Gx), Kind::S, Kind::S, 'a'},
+    {"Subtract37", bind(&P::Subtract37), Kind::S, Kind::S, 'n'},
+    {"Add46", bind(&P::Add46), Kind::U, Kind::U, '+'},
+    {"Add54", bind(&P::Add54), Kind::S, Kind::S, '+'},
+    {"Add63", bind(&P::Add63), Kind::U, Kind::I, '+'},
+    {"Add71", bind(&P::Add71), Kind::I, Kind::U, '+'},
+    {"Add80", bind(&P::Add80), Kind::I, Kind::S, '+'},
+    {"Add88", bind(&P::Add88), Kind::S, Kind::I, '+'},
+    {"Subtract96", bind(&P::Subtract96), Kind::U, Kind::U, '-'},
+    {"Subtract104", bind(&P::Subtract104), Kind::S, Kind::S, '-'},
+    {"Subtract112", bind(&P::Subtract112), Kind::U, Kind::I, '-'},
+    {"Subtract120", bind(&P::Subtract120), Kind::I, Kind::U, '-'},
+    {"Subtract128", bind(&P::Subtract128), Kind::S, Kind::I, '-'},
+    {"Subtract136", bind(&P::Subtract136), Kind::I, Kind::S, '-'},
+    {"Multiply144", bind(&P::Multiply144), Kind::U, Kind::U, '*'},
+    {"Multiply152", bind(&P::Multiply152), Kind::S, Kind::S, '*'},
+    {"Multiply160", bind(&P::Multiply160), Kind::U, Kind::I, '*'},
+    {"Multiply168", bind(&P::Multiply168), Kind::I, Kind::U, '*'},
+    {"Multiply176", bind(&P::Multiply176), Kind::S, Kind::I, '*'},
+    {"Multiply184", bind(&P::Multiply184), Kind::I, Kind::S, '*'},
+    {"Divide192", bind(&P::Divide192), Kind::U, Kind::U, '/'},
+    {"Divide200", bind(&P::Divide200), Kind::S, Kind::S, '/'},
+    {"Divide208", bind(&P::Divide208), Kind::U, Kind::I, '/'},
+    {"Divide216", bind(&P::Divide216), Kind::I, Kind::U, '/'},
+    {"Divide224", bind(&P::Divide224), Kind::S, Kind::I, '/'},
+    {"Divide232", bind(&P::Divide232), Kind::I, Kind::S, '/'},
+    {"G44", bind(&P::G44), Kind::U, Kind::U, 'r'},
+    {"G4c", bind(&P::G4c), Kind::S, Kind::S, 'r'},
+    {"G4k", bind(&P::G4k), Kind::U, Kind::I, 'r'},
+    {"G4u", bind(&P::G4u), Kind::I, Kind::U, 'r'},
+    {"G4C", bind(&P::G4C), Kind::S, Kind::I, 'r'},
+    {"G4K", bind(&P::G4K), Kind::I, Kind::S, 'r'},
+    {"G4T", bind(&P::G4T), Kind::U, Kind::U, 'm'},
+    {"G51", bind(&P::G51), Kind::S, Kind::S, 'm'},
+    {"G59", bind(&P::G59), Kind::U, Kind::I, 'm'},
+    {"G5h", bind(&P::G5h), Kind::I, Kind::U, 'm'},
+    {"G5r", bind(&P::G5r), Kind::S, Kind::I, 'm'},
+    {"G5z", bind(&P::G5z), Kind::I, Kind::S, 'm'},
 };
 
 const CompareRow kCompareRows[] = {
-    {">", bind(&P::Greater336), Kind::U, Kind::U},       {">", bind(&P::Greater344), Kind::S, Kind::S},
-    {">", bind(&P::Greater352), Kind::I, Kind::U},       {">", bind(&P::Greater360), Kind::I, Kind::S},
-    {">", bind(&P::Greater368), Kind::U, Kind::I},       {">", bind(&P::Greater376), Kind::S, Kind::I},
-    {"<", bind(&P::Less384), Kind::U, Kind::U},          {"<", bind(&P::Less392), Kind::S, Kind::S},
-    {"<", bind(&P::Less400), Kind::I, Kind::U},          {"<", bind(&P::Less408), Kind::I, Kind::S},
-    {"<", bind(&P::Less416), Kind::U, Kind::I},          {"<", bind(&P::Less424), Kind::S, Kind::I},
-    {"<=", bind(&P::LessEqual432), Kind::U, Kind::U},    {"<=", bind(&P::LessEqual440), Kind::S, Kind::S},
-    {"<=", bind(&P::LessEqual448), Kind::I, Kind::U},    {"<=", bind(&P::LessEqual456), Kind::I, Kind::S},
-    {"<=", bind(&P::LessEqual464), Kind::U, Kind::I},    {"<=", bind(&P::LessEqual472), Kind::S, Kind::I},
-    {">=", bind(&P::GreaterEqual480), Kind::U, Kind::U}, {">=", bind(&P::GreaterEqual488), Kind::S, Kind::S},
-    {">=", bind(&P::GreaterEqual496), Kind::I, Kind::U}, {">=", bind(&P::GreaterEqual504), Kind::I, Kind::S},
-    {">=", bind(&P::GreaterEqual512), Kind::U, Kind::I}, {">=", bind(&P::GreaterEqual520), Kind::S, Kind::I},
-    {"=", bind(&P::Equal528), Kind::U, Kind::U},         {"=", bind(&P::Equal536), Kind::S, Kind::S},
-    {"=", bind(&P::Equal544), Kind::I, Kind::U},         {"=", bind(&P::Equal552), Kind::I, Kind::S},
-    {"=", bind(&P::Equal560), Kind::U, Kind::I},         {"=", bind(&P::Equal568), Kind::S, Kind::I},
-    {"/=", bind(&P::notEqual576), Kind::U, Kind::U},     {"/=", bind(&P::notEqual584), Kind::S, Kind::S},
-    {"/=", bind(&P::notEqual592), Kind::I, Kind::U},     {"/=", bind(&P::notEqual600), Kind::I, Kind::S},
-    {"/=", bind(&P::notEqual608), Kind::U, Kind::I},     {"/=", bind(&P::notEqual616), Kind::S, Kind::I},
+    {"Greater336", bind(&P::Greater336), Kind::U, Kind::U, ">"},
+    {"Greater344", bind(&P::Greater344), Kind::S, Kind::S, ">"},
+    {"Greater352", bind(&P::Greater352), Kind::I, Kind::U, ">"},
+    {"Greater360", bind(&P::Greater360), Kind::I, Kind::S, ">"},
+    {"Greater368", bind(&P::Greater368), Kind::U, Kind::I, ">"},
+    {"Greater376", bind(&P::Greater376), Kind::S, Kind::I, ">"},
+    {"Less384", bind(&P::Less384), Kind::U, Kind::U, "<"},
+    {"Less392", bind(&P::Less392), Kind::S, Kind::S, "<"},
+    {"Less400", bind(&P::Less400), Kind::I, Kind::U, "<"},
+    {"Less408", bind(&P::Less408), Kind::I, Kind::S, "<"},
+    {"Less416", bind(&P::Less416), Kind::U, Kind::I, "<"},
+    {"Less424", bind(&P::Less424), Kind::S, Kind::I, "<"},
+    {"LessEqual432", bind(&P::LessEqual432), Kind::U, Kind::U, "<="},
+    {"LessEqual440", bind(&P::LessEqual440), Kind::S, Kind::S, "<="},
+    {"LessEqual448", bind(&P::LessEqual448), Kind::I, Kind::U, "<="},
+    {"LessEqual456", bind(&P::LessEqual456), Kind::I, Kind::S, "<="},
+    {"LessEqual464", bind(&P::LessEqual464), Kind::U, Kind::I, "<="},
+    {"LessEqual472", bind(&P::LessEqual472), Kind::S, Kind::I, "<="},
+    {"GreaterEqual480", bind(&P::GreaterEqual480), Kind::U, Kind::U, ">="},
+    {"GreaterEqual488", bind(&P::GreaterEqual488), Kind::S, Kind::S, ">="},
+    {"GreaterEqual496", bind(&P::GreaterEqual496), Kind::I, Kind::U, ">="},
+    {"GreaterEqual504", bind(&P::GreaterEqual504), Kind::I, Kind::S, ">="},
+    {"GreaterEqual512", bind(&P::GreaterEqual512), Kind::U, Kind::I, ">="},
+    {"GreaterEqual520", bind(&P::GreaterEqual520), Kind::S, Kind::I, ">="},
+    {"Equal528", bind(&P::Equal528), Kind::U, Kind::U, "="},
+    {"Equal536", bind(&P::Equal536), Kind::S, Kind::S, "="},
+    {"Equal544", bind(&P::Equal544), Kind::I, Kind::U, "="},
+    {"Equal552", bind(&P::Equal552), Kind::I, Kind::S, "="},
+    {"Equal560", bind(&P::Equal560), Kind::U, Kind::I, "="},
+    {"Equal568", bind(&P::Equal568), Kind::S, Kind::I, "="},
+    {"notEqual576", bind(&P::notEqual576), Kind::U, Kind::U, "/="},
+    {"notEqual584", bind(&P::notEqual584), Kind::S, Kind::S, "/="},
+    {"notEqual592", bind(&P::notEqual592), Kind::I, Kind::U, "/="},
+    {"notEqual600", bind(&P::notEqual600), Kind::I, Kind::S, "/="},
+    {"notEqual608", bind(&P::notEqual608), Kind::U, Kind::I, "/="},
+    {"notEqual616", bind(&P::notEqual616), Kind::S, Kind::I, "/="},
 };
 
 void checkCompare(Checker& checker, const CompareRow& row, const Operand& a, const Operand& b) {
   const int before = reportTotal();
   const bool got = row.call(a, b) != 0;
   const int made = reportTotal() - before;
-  const std::string call = a.text() + " " + row.name + " " + b.text();
-  checker.expect(got, ieee_testing::exactCompare(row.name, a.value, b.value), call);
+  const std::string call = a.text() + " " + row.op + " " + b.text();
+  checker.expect(got, ieee_testing::exactCompare(row.op, a.value, b.value), call);
   checker.expectReports(made, {}, call);
 }
 

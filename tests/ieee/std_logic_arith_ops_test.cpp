@@ -17,6 +17,7 @@ namespace {
 
 using Arith = Ieee_std_logic_arith;
 
+using ieee_testing::ArithRow;
 using ieee_testing::ArrayCall;
 using ieee_testing::bind;
 using ieee_testing::bitsOf;
@@ -42,13 +43,6 @@ bool isVector(Kind k) { return k == Kind::U || k == Kind::S; }
 using CVV = char (Arith::*)(const char*, const TovaConstraints*, const char*, const TovaConstraints*);
 
 // ---- "+", "-" and "*" against exact arithmetic
-
-struct ArithRow {
-  const char* name;
-  ArrayCall call;
-  Kind l, r;
-  char op;
-};
 
 int resultLength(const ArithRow& row, const Operand& l, const Operand& r) {
   int lw = l.width(), rw = r.width();
