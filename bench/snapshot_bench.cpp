@@ -1,6 +1,7 @@
-// Whole runs of kovo_conf_tb_vhd_sim for 20 ms of simulated time (500,000
-// clock periods): wall time, process activations per second and the peak
-// memory of the program, against a run ten times shorter.
+// Whole runs of the snapshots: kovo_conf_tb_vhd_sim for 20 ms of simulated
+// time (500,000 clock periods) and ft_tb_vhd_sim for 2 ms and 20 ms: wall
+// time, process activations per second and the peak memory of the program,
+// against a run ten times shorter.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,7 +20,7 @@ struct ProgramRun {
 };
 
 // Runs the snapshot with --stats and reads its activation count.
-ProgramRun runSnapshot(const char* stopTime) {
+ProgramRun runSnapshot(const char* program, const char* stopTime) {
   int fd[2];
   if (pipe(fd) != 0) return {0, -1, 0};
   auto start = std::chrono::steady_clock::now();
@@ -27,7 +28,7 @@ ProgramRun runSnapshot(const char* stopTime) {
   if (pid == 0) {
     dup2(fd[1], STDERR_FILENO);
     std::string stop = std::string("--stop-time=") + stopTime;
-    execl(TOVA_SNAPSHOT, TOVA_SNAPSHOT, stop.c_str(), "--stats", static_cast<char*>(nullptr));
+    execl(program, program, stop.c_str(), "--stats", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fd[1]);
@@ -45,17 +46,28 @@ ProgramRun runSnapshot(const char* stopTime) {
   return {seconds, usage.ru_maxrss, activations};
 }
 
-void BM_TestBench20ms(benchmark::State& state) {
+// Runs program for `stopTime` in each iteration; the peak memory is set
+// against a run of `shorterStopTime`.
+void runAndReport(benchmark::State& state, const char* program, const char* stopTime, const char* shorterStopTime) {
   ProgramRun last{};
   for (auto _ : state) {
-    last = runSnapshot("20ms");
+    last = runSnapshot(program, stopTime);
     state.SetIterationTime(last.seconds);
   }
   state.counters["activations/s"] = static_cast<double>(last.activations) / last.seconds;
-  state.counters["peak KiB 20ms"] = static_cast<double>(last.peakKilobytes);
-  state.counters["peak KiB 2ms"] = static_cast<double>(runSnapshot("2ms").peakKilobytes);
+  state.counters[std::string("peak KiB ") + stopTime] = static_cast<double>(last.peakKilobytes);
+  state.counters[std::string("peak KiB ") + shorterStopTime] =
+      static_cast<double>(runSnapshot(program, shorterStopTime).peakKilobytes);
 }
+
+void BM_TestBench20ms(benchmark::State& state) { runAndReport(state, TOVA_SNAPSHOT, "20ms", "2ms"); }
 BENCHMARK(BM_TestBench20ms)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_FlashTestBench2ms(benchmark::State& state) { runAndReport(state, TOVA_FLASH_SNAPSHOT, "2ms", "200us"); }
+BENCHMARK(BM_FlashTestBench2ms)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_FlashTestBench20ms(benchmark::State& state) { runAndReport(state, TOVA_FLASH_SNAPSHOT, "20ms", "2ms"); }
+BENCHMARK(BM_FlashTestBench20ms)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
