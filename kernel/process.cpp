@@ -10,7 +10,9 @@ Tova__s7::Tova__s7(const char* file, const char* label, Tova__s6* owner)
 
 Tova__s7::~Tova__s7() = default;
 
-void Tova__s7::addVariable(Tova__s4* variable) { variables_.push_back(variable); }
+void Tova__s7::addVariable(Tova__s4* variable) { variables_.push_back({variable, nullptr}); }
+
+void Tova__s7::addVariable(TovaAccessVar* variable) { variables_.push_back({nullptr, variable}); }
 
 std::string Tova__s7::pathName() const {
   // ":63" is an unlabelled statement on line 63; ":138 tb" is labelled.

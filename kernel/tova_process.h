@@ -15,7 +15,14 @@ class Tova__s7 : public TovaDeclaration {
   virtual ~Tova__s7();
 
   // Virtual operations in the kernel's slot order.
+  // A registered variable: an object, or an access variable (a LINE).
+  struct Variable {
+    Tova__s4* object;
+    TovaAccessVar* access;
+  };
+
   virtual void addVariable(Tova__s4* variable);
+  void addVariable(TovaAccessVar* variable);
   virtual void disable() {}
   virtual TovaWaitInfo* getWaitInfo() { return nullptr; }
   virtual void resolveHierRef() {}
@@ -41,7 +48,7 @@ class Tova__s7 : public TovaDeclaration {
   Tova__s6* owner() const { return owner_; }
   // The process's name in path names: its label, or "_p<line>".
   std::string pathName() const;
-  const std::vector<Tova__s4*>& variables() const { return variables_; }
+  const std::vector<Variable>& variables() const { return variables_; }
 
   int resumeState;
 
@@ -51,7 +58,7 @@ class Tova__s7 : public TovaDeclaration {
   std::string file_;
   std::string label_;
   Tova__s6* owner_;
-  std::vector<Tova__s4*> variables_;
+  std::vector<Variable> variables_;
   // Kernel state: the pending time-out of a wait, the cycle the process
   // last resumed in, and the wait records that can resume it.
   TovaTransaction* wakeup_ = nullptr;

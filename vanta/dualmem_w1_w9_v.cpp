@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dualmem_w1_w9_v_behavior.h"
 #include "frame.h"
 #include "package_members.h"
 #include "std_logic_1164.h"
@@ -273,7 +274,13 @@ void Arch::constructObject() {
           static_cast<const TovaType*>(&Two_D_parity_array_typeBase), 2047, 0, static_cast<int>(Tova::Downto));
 }
 
-void Arch::vhdlArchImplement() { constructObject(); }
+// The behaviour process is registered before the wire-delay processes,
+// which the WireDelay block adds in architectureInstantiate.
+void Arch::vhdlArchImplement() {
+  constructObject();
+  globalDesign->addProcess(tovaCreate<Vanta_dualmem_w1_w9_dualmem_w1_w9_v_vitalbehavior>(":63501 VITALBehavior", this),
+                           255);
+}
 
 void Arch::architectureInstantiate(TovaConfigDecl* config) {
   auto* block = tovaCreate<Vanta_dualmem_w1_w9_dualmem_w1_w9_v_wiredelay>("WireDelay", this, config);

@@ -1,5 +1,6 @@
 // The block RAM model in a scenario (tests/support/scenario.h): the
-// scenario's signals, named after the model's ports and all '0' at first,
+// scenario's signals, named after the model's ports ('U' on the outputs, '0'
+// on the inputs at first),
 // are mapped to the ports (DOPB left open when the test asks), and the
 // model is elaborated through a configuration with a generic map that sets
 // the generics the test names.
@@ -7,28 +8,38 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dualmem_w1_w9_v.h"
+#include "dualmem_w1_w9_v_behavior.h"
+#include "cellpkg.h"
 #include "frame.h"
 #include "scenario.h"
 #include "scheduler.h"
 #include "std_logic_1164.h"
+#include "textio.h"
+#include "vital_primitives.h"
 #include "vital_timing.h"
 
 namespace dualmem_testing {
 
 using SL = TovaStdLogic;
 using Ram = Vanta_dualmem_w1_w9_dualmem_w1_w9_v;
+using Behavior = Vanta_dualmem_w1_w9_dualmem_w1_w9_v_vitalbehavior;
 using scenario::ns;
 using scenario::ps;
 
-// The packages the model reads, each built once per test program.
+// The packages the model reads, each built once per test program, in the
+// order of the snapshot's entry.
 inline void buildPackages() {
   if (!IeeeStd_logic_1164) tovaConstructPackage<Ieee_std_logic_1164, IeeeStd_logic_1164>("Std_logic_1164");
+  if (!StdTextio) tovaConstructPackage<Std_textio, StdTextio>("Textio");
   if (!IeeeVital_timing) tovaConstructPackage<Ieee_vital_timing, IeeeVital_timing>("Vital_timing");
+  if (!IeeeVital_primitives) tovaConstructPackage<Ieee_vital_primitives, IeeeVital_primitives>("Vital_primitives");
+  if (!VantaCellpkg) tovaConstructPackage<Vanta_cellpkg, VantaCellpkg>("Cellpkg");
 }
 
 // The literals of std_ulogic value bytes.
@@ -85,9 +96,9 @@ struct Design {
 
   explicit Design(std::vector<GenericValue> generics = {}, bool dopbOpen = true) {
     buildPackages();
-    doa = s.vector("doa", "0");
-    dob = s.vector("dob", "00000000");
-    dopb = s.vector("dopb", "0");
+    doa = s.vector("doa", "U");
+    dob = s.vector("dob", "UUUUUUUU");
+    dopb = s.vector("dopb", "U");
     addra = s.vector("addra", "00000000000000");
     addrb = s.vector("addrb", "00000000000");
     clka = s.logic("clka", '0');
@@ -130,6 +141,13 @@ struct Design {
                         nullptr);
   }
 
+  // The model's behaviour process.
+  Behavior& behavior() const {
+    for (Tova__s7* p : globalDesign->processes())
+      if (p->owner() == ram) return *static_cast<Behavior*>(p);
+    throw std::logic_error("no behaviour process");
+  }
+
   // Runs the design with these options through the kernel's run operation,
   // standard output captured; returns the exit status.
   int runWith(std::vector<std::string> options, std::string* out) {
@@ -144,5 +162,72 @@ struct Design {
     return status;
   }
 };
+
+// ---- port cycles and probes
+
+// A BIT_VECTOR(0 to 255) of '0' with '1' at the given elements.
+inline std::string bits256(std::initializer_list<int> ones) {
+  std::string b(256, '0');
+  for (int i : ones) b[static_cast<std::size_t>(i)] = '1';
+  return b;
+}
+
+// The memory at the start of these tests: port A's bit 9 (word 1, bit 1)
+// is '1', so port B's word 1 is 00000010, and its parity bit is '1'.
+inline std::vector<GenericValue> withImage(std::vector<GenericValue> more) {
+  more.push_back(bitsGeneric("INIT_00", bits256({255 - 9})));
+  more.push_back(bitsGeneric("INITP_00", bits256({255 - 1})));
+  return more;
+}
+
+// Clock cycles of the ports: inputs set at t, the clock rising at t + 5 ns
+// and falling at t + 10 ns.
+struct Cycles {
+  Design& d;
+
+  void a(long long t, int address, char we, char di, char ssr = '0', char en = '1') {
+    d.s.step(d.ena, t, en);
+    d.s.step(d.wea, t, we);
+    d.s.step(d.ssra, t, ssr);
+    for (int bit = 0; bit < 14; ++bit) d.s.step(d.addra, 13 - bit, t, (address >> bit) & 1 ? '1' : '0');
+    d.s.step(d.dia, t, di);
+    d.s.step(d.clka, t + 5 * ns, '1');
+    d.s.step(d.clka, t + 10 * ns, '0');
+  }
+  // data: the eight data bits, bit 7 first; then the parity bit.
+  void b(long long t, int address, char we, const char* data, char parity, char ssr = '0', char en = '1') {
+    d.s.step(d.enb, t, en);
+    d.s.step(d.web, t, we);
+    d.s.step(d.ssrb, t, ssr);
+    for (int bit = 0; bit < 11; ++bit) d.s.step(d.addrb, 10 - bit, t, (address >> bit) & 1 ? '1' : '0');
+    for (int i = 0; i < 8; ++i) d.s.step(d.dib, i, t, data[i]);
+    d.s.step(d.dipb, t, parity);
+    d.s.step(d.clkb, t + 5 * ns, '1');
+    d.s.step(d.clkb, t + 10 * ns, '0');
+  }
+};
+
+// The outputs and memory bits a probe reads at given times.
+struct Seen {
+  std::string doa, dob, dopb, bitA, wordB;
+  bool operator==(const Seen&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Seen& s) {
+  return os << "{doa " << s.doa << ", dob " << s.dob << ", dopb " << s.dopb << ", bit " << s.bitA << ", word "
+            << s.wordB << "}";
+}
+
+// Probes doa, dob, dopb, port A's bit `bitA` and port B's word `wordB`
+// (with parity, parity first) into seen at each time.
+inline void probe(Design& d, std::vector<Seen>& seen, std::vector<long long> times, int bitA, int wordB) {
+  Behavior& p = d.behavior();
+  d.s.timed("probe", std::move(times), [&d, &p, &seen, bitA, wordB](scenario::Process&) {
+    const char* word = p.mem.value + (2047 - wordB) * 8;
+    seen.push_back({literalsOf(*d.doa), literalsOf(*d.dob), literalsOf(d.ram->dopb),
+                     literalsOf(p.mem.value + 16383 - bitA, 1),
+                     literalsOf(p.memp.value + 2047 - wordB, 1) + literalsOf(word, 8)});
+  });
+}
 
 }  // namespace dualmem_testing

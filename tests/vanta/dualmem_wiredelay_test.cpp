@@ -104,8 +104,8 @@ TEST(DualmemWireDelay, OneAddressBitWakesOneProcess) {
   };
   const long long quiet = activations(20 * ns);
   const long long changed = activations(10 * ns);
-  // The wire process of addra(5), and nothing reads addra_ipd yet.
-  EXPECT_EQ(changed - quiet, 1);
+  // The wire process of addra(5), then the behaviour process on addra_ipd.
+  EXPECT_EQ(changed - quiet, 2);
 }
 
 }  // namespace
