@@ -107,6 +107,7 @@ class Line {
   // The line's text as a concatenation operand; a null line is empty.
   const char* bytes() const { return var_.isPointerNull() ? "" : var_.all()->value; }
   const TovaConstraints* bounds() const { return var_.isPointerNull() ? &empty_ : var_.all()->bounds; }
+  void deallocate() { var_.deallocate(); }
   void report(char severity) const { globalKernel->report(bytes(), bounds()->length(), severity); }
 
  private:
