@@ -35,11 +35,11 @@ class alignas(4) TovaFileVar {
   // Writes text and a line end. The first write that fails is reported
   // (severity error, naming the file); the run goes on.
   void WriteLine(std::string_view text);
-  // Reads the next characters of the current line into buffer, at most
-  // buffer.size() - 1 of them, NUL-terminated, and returns their count. The
-  // line end itself is taken and not stored; `complete` tells whether it
-  // (or the end of the file) was reached, so that a longer line is read on
-  // with further calls.
+  // Reads the next characters of the current line into buffer (two bytes
+  // or more), at most buffer.size() - 1 of them, NUL-terminated, and
+  // returns their count. The line end itself is taken and not stored;
+  // `complete` tells whether it (or the end of the file) was reached, so
+  // that a longer line is read on with further calls.
   int ReadLine(std::span<char> buffer, bool& complete);
 
  private:

@@ -76,7 +76,8 @@ void Std_textio::Write6(Tova__s7*, TovaAccessVar& L, double VALUE, char JUSTIFIE
   if (DIGITS > 0) {
     // Sized for the whole fixed-point text, which for large values is far
     // longer than any FIELD.
-    const int n = std::snprintf(nullptr, 0, "%.*f", DIGITS, VALUE);
+    int n = std::snprintf(nullptr, 0, "%.*f", DIGITS, VALUE);
+    if (n < 0) n = 0;  // a text beyond INT_MAX characters: none
     char* fixed = getBuffer1(static_cast<std::size_t>(n) + 1);
     std::snprintf(fixed, static_cast<std::size_t>(n) + 1, "%.*f", DIGITS, VALUE);
     text = std::string_view(fixed, static_cast<std::size_t>(n));
