@@ -321,6 +321,26 @@ class Ieee_vital_primitives : public Tova__s6 {
   // multiplexers and decoders; each class is defined in a header of its own
   class GjB;
   class GjK;
+  // VitalAND2, OR2, NAND2, NOR2, XOR2, XNOR2, the same of three and of four
+  // inputs (vital_gate_procedures.h).
+  class G6A;
+  class G6Q;
+  class G7k;
+  class G7B;
+  class G75;
+  class G7R;
+  class G8a;
+  class G8v;
+  class G98;
+  class G9t;
+  class G8P;
+  class G9M;
+  class Gaa;
+  class Gaz;
+  class Gbk;
+  class GbJ;
+  class GaX;
+  class Gc7;
 };
 
 extern Ieee_vital_primitives* IeeeVital_primitives;
