@@ -10,7 +10,8 @@ Tova__s2::Tova__s2(const Tova__s7* process, const Tova__s1* signal, Tova::DelayS
       count_(signal->elementCount()), elemSize_(signal->elementSize()),
       stageBytes_(static_cast<std::size_t>(count_) * elemSize_ + 8),
       driving_(static_cast<std::size_t>(count_) * elemSize_), registered_(static_cast<std::size_t>(count_), 0),
-      pending_(static_cast<std::size_t>(count_), nullptr), busyElements_(0), lastOffset_(0), lastCount_(0) {
+      pending_(static_cast<std::size_t>(count_), nullptr), next_(static_cast<std::size_t>(count_) * elemSize_),
+      slot_(static_cast<std::size_t>(count_), 0), busyElements_(0), lastOffset_(0), lastCount_(0) {
   stage = stageBytes_.data();
   std::memcpy(driving_.data(), signal->declaredValue(), driving_.size());
   TovaScheduler::instance().addDriver(this);
@@ -25,6 +26,8 @@ void Tova__s2::__f5(int first, int last) {
     globalKernel->raise("driver range " + std::to_string(first) + " to " + std::to_string(last) + " outside " +
                         signal_->name());
   TovaNet* net = signal_->net();
+  net_ = net;
+  base_ = signal_->rootOffset();
   for (int e = first; e <= last; ++e) {
     if (registered_[e]) continue;
     registered_[e] = 1;
@@ -43,31 +46,68 @@ void Tova__s2::assign(int offset, int count, long long delay) {
                         std::to_string(offset + count - 1) + " outside " + signal_->name());
   lastOffset_ = offset;
   lastCount_ = count;
+  const std::size_t es = static_cast<std::size_t>(elemSize_);
+  for (int k = 0; k < count; ++k)
+    if (slot_[static_cast<std::size_t>(offset + k)]) materialize(offset + k);
   // An element with nothing pending whose value does not change needs no
   // transaction: it could change nothing.
   TovaTransaction* const* pending = pending_.data() + offset;
-  if (elemSize_ == 1 && busyElements_ == 0) {
-    // Nothing pending at all: compare eight elements at a time.
-    const char* driving = driving_.data() + offset;
-    int k = 0;
-    for (; k + 8 <= count; k += 8) {
-      std::uint64_t a, b;
-      std::memcpy(&a, driving + k, 8);
-      std::memcpy(&b, stage + k, 8);
-      if (a == b) continue;
-      for (int j = k; j < k + 8; ++j)
-        if (driving[j] != stage[j]) post(offset + j, stage + j, when);
-    }
-    for (; k < count; ++k)
-      if (driving[k] != stage[k]) post(offset + k, stage + k, when);
-    return;
-  }
-  const std::size_t es = static_cast<std::size_t>(elemSize_);
   const char* driving = driving_.data() + offset * es;
   for (int k = 0; k < count; ++k) {
     const char* v = stage + k * es;
     if (pending[k] || !sameElement(driving + k * es, v, es)) post(offset + k, v, when);
   }
+}
+
+void Tova__s2::assignNext(int offset, int count) {
+  lastOffset_ = offset;
+  lastCount_ = count;
+  TovaScheduler& s = TovaScheduler::instance();
+  const std::size_t es = static_cast<std::size_t>(elemSize_);
+  std::uint32_t entry = 0;  // the delta list entry of this call, once it needs one
+  int k = 0;
+  if (es == 1 && slotted_ == 0) {
+    // No slot values yet: skip eight equal elements at a time.
+    const char* driving = driving_.data() + offset;
+    while (k + 8 <= count) {
+      std::uint64_t a, b;
+      std::memcpy(&a, driving + k, 8);
+      std::memcpy(&b, stage + k, 8);
+      if (a != b) break;
+      k += 8;
+    }
+  }
+  for (; k < count; ++k) {
+    const std::size_t e = static_cast<std::size_t>(offset + k);
+    const char* v = stage + k * es;
+    // A slot value is replaced even by the driving value, as a transaction would be.
+    if (!slot_[e]) {
+      if (sameElement(driving_.data() + e * es, v, es)) continue;
+      if (!registered_[e]) globalKernel->raise("element of " + std::string(signal_->name()) + " is not driven here");
+      ++slotted_;
+    }
+    if (!entry) entry = s.scheduleNext(this, offset + k, count - k);
+    slot_[e] = entry;
+    copyElement(next_.data() + e * es, v, es);
+    s.countTransaction();
+  }
+}
+
+void Tova__s2::materialize(int e) {
+  TovaScheduler& s = TovaScheduler::instance();
+  TovaTransaction* t = s.newTransaction();
+  t->time = s.now();
+  t->driver = this;
+  t->value = 0;
+  copyElement(reinterpret_cast<char*>(&t->value), next_.data() + static_cast<std::size_t>(e) * elemSize_,
+              static_cast<std::size_t>(elemSize_));
+  t->element = e;
+  // Slot values exist only while nothing else is pending on the element.
+  pending_[e] = t;
+  ++busyElements_;
+  slot_[e] = 0;
+  --slotted_;
+  s.schedule(t);
 }
 
 void Tova__s2::post(int e, const char* v, long long when) {

@@ -139,20 +139,26 @@ void TovaScheduler::applyTransaction(TovaTransaction* t) {
       // this one heads its list.
       d->pending_[e] = t->next;
       if (!t->next) --d->busyElements_;
-      copyElement(d->driving_.data() + static_cast<std::size_t>(e) * d->elemSize_,
-                  reinterpret_cast<const char*>(&t->value), static_cast<std::size_t>(d->elemSize_));
-      // An element with one source takes its value at once; the others
-      // wait until every transaction of the cycle is in, then resolve.
-      Tova__s1* s = d->signal_;
-      TovaNet* net = s->net();
-      int element = s->rootOffset() + e;
-      if (net->elements[element].sources.size() == 1)
-        updateElement(net, element);
-      else
-        markDirty(net, element);
+      char* driving = d->driving_.data() + static_cast<std::size_t>(e) * d->elemSize_;
+      copyElement(driving, reinterpret_cast<const char*>(&t->value), static_cast<std::size_t>(d->elemSize_));
+      driven(d->net_, d->base_ + e, driving);
     }
   }
   freeTransaction(t);
+}
+
+void TovaScheduler::applySlots(const TovaDeltaItem& item, std::uint32_t entry) {
+  Tova__s2* d = item.driver;
+  const std::size_t es = static_cast<std::size_t>(d->elemSize_);
+  for (int e = item.first; e < item.first + item.count; ++e) {
+    std::uint32_t& slot = d->slot_[static_cast<std::size_t>(e)];
+    if (slot != entry) continue;  // unchanged, or replaced by a later entry
+    slot = 0;
+    --d->slotted_;
+    char* driving = d->driving_.data() + e * es;
+    copyElement(driving, d->next_.data() + e * es, es);
+    driven(d->net_, d->base_ + e, driving);
+  }
 }
 
 const char* TovaScheduler::resolvedValue(const TovaNet* net, int e, char* resolved) {
@@ -167,12 +173,16 @@ void TovaScheduler::updateElement(TovaNet* net, int e) {
   TovaElement& el = net->elements[e];
   el.dirty = false;
   if (el.sources.empty()) return;
-  const std::size_t es = static_cast<std::size_t>(net->elemSize);
   char resolved;
-  const char* next = drivingValue(net, e, &resolved);
+  setEffective(net, e, drivingValue(net, e, &resolved));
+}
+
+void TovaScheduler::setEffective(TovaNet* net, int e, const char* next) {
+  const std::size_t es = static_cast<std::size_t>(net->elemSize);
   char* value = net->signal->value + e * es;
   if (sameElement(value, next, es)) return;
   // An event.
+  TovaElement& el = net->elements[e];
   copyElement(net->prev.data() + e * es, value, es);
   copyElement(value, next, es);
   el.lastEvent = now_;
@@ -213,7 +223,13 @@ void TovaScheduler::simulationCycle() {
     while (!heap_.empty() && heap_.front()->time == now_) applyTransaction(popHeap());
   } else {
     deltaNow_.swap(deltaNext_);
-    for (TovaTransaction* t : deltaNow_) applyTransaction(t);
+    for (std::size_t i = 0; i < deltaNow_.size(); ++i) {
+      const TovaDeltaItem& item = deltaNow_[i];
+      if (item.transaction)
+        applyTransaction(item.transaction);
+      else
+        applySlots(item, static_cast<std::uint32_t>(i + 1));
+    }
     deltaNow_.clear();
   }
   updateSignals();
@@ -253,9 +269,10 @@ void TovaScheduler::flushTime(TovaVcdWriter* vcd) {
 
 void TovaScheduler::deltaLimitExceeded() {
   std::string active;
-  for (const TovaTransaction* t : deltaNext_) {
-    if (t->dead) continue;
-    const Tova__s7* p = t->driver ? t->driver->process() : t->process;
+  for (const TovaDeltaItem& item : deltaNext_) {
+    const TovaTransaction* t = item.transaction;
+    if (t && t->dead) continue;
+    const Tova__s7* p = !t ? item.driver->process() : t->driver ? t->driver->process() : t->process;
     std::string name = p ? (p->owner() ? p->owner()->pathName() : std::string(":")) + p->pathName() : "?";
     if (active.find(name) == std::string::npos) active += (active.empty() ? "" : ", ") + name;
   }

@@ -65,6 +65,17 @@ struct TovaNet {
   int vcdIndex = -1;  // position in the waveform writer's table
 };
 
+// Work for the next delta, in the order it was made: a transaction or
+// wake-up, or the slot values that one zero-delay assignment left in the
+// elements first..first+count-1 of a driver (those whose slot still holds
+// this entry's number).
+struct TovaDeltaItem {
+  TovaTransaction* transaction;
+  Tova__s2* driver;
+  int first;
+  int count;
+};
+
 struct TovaRunStats {
   long long deltaCycles = 0;
   long long activations = 0;
@@ -115,9 +126,15 @@ class TovaScheduler {
   }
   void schedule(TovaTransaction* t) {
     if (t->time == now_)
-      deltaNext_.push_back(t);
+      deltaNext_.push_back(TovaDeltaItem{t, nullptr, 0, 0});
     else
       pushHeap(t);
+  }
+  // Slot values of a driver for the next delta; returns the number of
+  // their entry in the delta list.
+  std::uint32_t scheduleNext(Tova__s2* driver, int first, int count) {
+    deltaNext_.push_back(TovaDeltaItem{nullptr, driver, first, count});
+    return static_cast<std::uint32_t>(deltaNext_.size());
   }
   void kill(TovaTransaction* t) { t->dead = true; }
   // The time-out of a wait: it replaces the process's pending one.
@@ -157,8 +174,21 @@ class TovaScheduler {
   // The earliest pending time; false when nothing is pending.
   bool nextTime(long long* time);
   void applyTransaction(TovaTransaction* t);
+  void applySlots(const TovaDeltaItem& item, std::uint32_t entry);
+  // Element e of the net after a new driving value of one of its sources:
+  // with one source it takes the value at once; the others wait until every
+  // transaction of the cycle is in, then resolve.
+  void driven(TovaNet* net, int e, const char* driving) {
+    if (net->elements[e].sources.size() == 1)
+      setEffective(net, e, driving);
+    else
+      markDirty(net, e);
+  }
   void updateSignals();
+  // Resolves element e from its sources.
   void updateElement(TovaNet* net, int e);
+  // The new effective value of element e; a change is an event.
+  void setEffective(TovaNet* net, int e, const char* next);
   // The value the sources of element e give, resolved when there are several.
   const char* drivingValue(const TovaNet* net, int e, char* resolved) {
     const std::vector<TovaSource>& src = net->elements[e].sources;
@@ -200,8 +230,8 @@ class TovaScheduler {
   std::vector<Tova__s6*> regions_;
 
   std::vector<TovaTransaction*> heap_;
-  std::vector<TovaTransaction*> deltaNext_;  // zero-delay work for the next delta
-  std::vector<TovaTransaction*> deltaNow_;
+  std::vector<TovaDeltaItem> deltaNext_;  // zero-delay work for the next delta
+  std::vector<TovaDeltaItem> deltaNow_;
   std::vector<std::pair<TovaNet*, int>> dirty_;
   std::vector<Tova__s7*> runnable_;
   std::vector<Tova__s7*> running_;

@@ -31,12 +31,16 @@ class Tova__s2 {
   // Schedules elements offset..offset+count-1 to the first count staged
   // elements after delay fs (transport: later transactions are deleted).
   void __f24(int offset, int count, long long delay) {
-    // Most assignments of a clocked process change nothing: with nothing
-    // pending, an equal value needs no transaction at all.
-    if (count == 1 && delay == 0 && busyElements_ == 0 && elemSize_ == 1 && offset >= 0 && offset < count_ &&
-        driving_[static_cast<std::size_t>(offset)] == stage[0]) {
-      lastOffset_ = offset;
-      lastCount_ = count;
+    if (delay == 0 && busyElements_ == 0 && offset >= 0 && count >= 0 && count <= count_ - offset) {
+      // Most assignments of a clocked process change nothing: with nothing
+      // pending, an equal value needs no transaction at all.
+      if (count == 1 && elemSize_ == 1 && slot_[static_cast<std::size_t>(offset)] == 0 &&
+          driving_[static_cast<std::size_t>(offset)] == stage[0]) {
+        lastOffset_ = offset;
+        lastCount_ = count;
+        return;
+      }
+      assignNext(offset, count);
       return;
     }
     assign(offset, count, delay);
@@ -59,6 +63,11 @@ class Tova__s2 {
  private:
   friend class TovaScheduler;
   void assign(int offset, int count, long long delay);
+  // A zero-delay assignment with nothing pending: the new values wait in
+  // the next-delta slots of their elements, without transactions.
+  void assignNext(int offset, int count);
+  // Makes the slot value of element e an ordinary pending transaction.
+  void materialize(int e);
   // Appends the transaction of element e at time when, deleting the later ones.
   void post(int e, const char* value, long long when);
 
@@ -70,6 +79,13 @@ class Tova__s2 {
   std::vector<char> driving_;
   std::vector<char> registered_;
   std::vector<TovaTransaction*> pending_;
+  // Per element: the next-delta value, and the number of the delta list
+  // entry that applies it (0: no slot value).
+  std::vector<char> next_;
+  std::vector<std::uint32_t> slot_;
+  int slotted_ = 0;  // elements with a slot value
+  TovaNet* net_ = nullptr;  // the net and this driver's first element in it
+  int base_ = 0;
   int busyElements_;  // elements with pending transactions
   int lastOffset_;  // elements of the last __f24, for __f17
   int lastCount_;

@@ -205,6 +205,60 @@ TEST(Cycle, EventsWakeOncePerDeltaAndLastForOneCycle) {
   EXPECT_EQ(v->value[0], SL::One);
 }
 
+// Zero-delay assignments with nothing pending wait in per-element slots;
+// whatever follows in the same activation must see them as transactions.
+TEST(Cycle, ZeroDelayAssignmentsInOneActivation) {
+  using Seen = std::vector<std::pair<long long, std::string>>;
+  struct Step {
+    const char* values;  // one letter per element of v(1 downto 0)
+    long long delay;
+    bool inertial;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    Seen seen;  // the value of v after each event
+  } cases[] = {
+      {"the last of two assignments holds", {{"10", 0, false}, {"01", 0, false}}, {{0, "01"}}},
+      {"back to the driving value: no event", {{"10", 0, false}, {"UU", 0, false}}, {}},
+      {"a later transport assignment keeps the zero-delay one",
+       {{"10", 0, false}, {"11", 5 * ns, false}},
+       {{0, "10"}, {5 * ns, "11"}}},
+      {"a later inertial assignment rejects it where the value differs",
+       {{"10", 0, false}, {"11", 5 * ns, true}},
+       {{0, "1U"}, {5 * ns, "11"}}},
+  };
+  auto code = [](char c) { return c == '1' ? SL::One : c == '0' ? SL::Zero : SL::U; };
+  auto letters = [](const char* v) {
+    std::string s;
+    for (int i = 0; i < 2; ++i) s += v[i] == SL::One ? '1' : v[i] == SL::Zero ? '0' : 'U';
+    return s;
+  };
+  for (const Case& c : cases) {
+    Mini m;
+    Tova__s1* v = m.vector("v", 2);
+    Tova__s2* d = nullptr;
+    Probe* writer = m.process([&](Probe&) {
+      for (const Step& st : c.steps) {
+        d->stage[0] = code(st.values[0]);
+        d->stage[1] = code(st.values[1]);
+        d->__f24(0, 2, st.delay);
+        if (st.inertial) d->__f17(st.delay, st.delay);
+      }
+    });
+    d = new Tova__s2(writer, v, nullptr);
+    d->__f5();
+    Seen seen;
+    Probe* watcher = m.process([&](Probe& self) {
+      if (self.runs++) seen.emplace_back(*globalKernel->getSimCurrentTime(), letters(v->value));
+      self.wait.setStatus(true);
+    });
+    v->__f4(&watcher->wait);
+    EXPECT_EQ(m.run(), 0) << c.what;
+    EXPECT_EQ(seen, c.seen) << c.what;
+  }
+}
+
 TEST(Cycle, ATransactionThatKeepsTheValueIsNoEvent) {
   Mini m;
   Tova__s1* s = m.signal("s", &TestLogic->std_logic);
