@@ -27,7 +27,9 @@ Tova__s4::Tova__s4(const char* name, const char* init, const TovaConstraints* bo
   build(name, type, bounds, init, local);
 }
 
-Tova__s4::~Tova__s4() { delete[] value; }
+Tova__s4::~Tova__s4() {
+  if (value != small_) delete[] value;
+}
 
 void Tova__s4::build(const char* name, const TovaType* t, const TovaConstraints* b, const char* init, bool local) {
   name_ = internName(name);
@@ -55,10 +57,15 @@ void Tova__s4::build(const char* name, const TovaType* t, const TovaConstraints*
 
 void Tova__s4::reserve(int bytes) {
   if (bytes <= capacity_ && value) return;
+  if (!value && bytes <= static_cast<int>(sizeof small_)) {
+    value = small_;
+    capacity_ = sizeof small_;
+    return;
+  }
   int cap = bytes > 8 ? bytes : 8;
   char* grown = new char[static_cast<std::size_t>(cap)]();
   if (value && capacity_ > 0) std::memcpy(grown, value, static_cast<std::size_t>(capacity_));
-  delete[] value;
+  if (value != small_) delete[] value;
   value = grown;
   capacity_ = cap;
 }

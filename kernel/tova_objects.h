@@ -9,7 +9,7 @@
 class Tova__s4 : public TovaDeclaration {
  public:
   Tova__s4() : value(nullptr), bounds(nullptr), byteSize(0), type(nullptr), name_(nullptr),
-               capacity_(0), local_(false), ownBounds_{} {}
+               capacity_(0), local_(false), ownBounds_{}, small_{} {}
   // Scalar or constrained array; init may be null.
   Tova__s4(const char* name, const TovaType* type, const char* init, bool local);
   // Object of an unconstrained array type with the given bounds.
@@ -54,6 +54,9 @@ class Tova__s4 : public TovaDeclaration {
   int capacity_;
   bool local_;
   TovaConstraints ownBounds_[TovaArrayType::kMaxDims];
+  // Values of up to 8 bytes live here, so that the locals of a subprogram
+  // built per call allocate nothing.
+  alignas(8) char small_[8];
 };
 
 // An access variable. It holds a handle, not a pointer, so that it has the
