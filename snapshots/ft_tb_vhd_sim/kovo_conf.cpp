@@ -118,9 +118,7 @@ void Work_kovo_conf_behavioral_P274::execute() {
 
   globalKernel->statementHook(65, filename);
   if (u->clk.__f2() && u->clk.value[0] == SL::One) {
-    globalKernel->statementHook(66, filename);
-    en_mclkDriver->stage[0] = u->init_b.value[0];
-    en_mclkDriver->__f25();
+    kovoConfLine66(*this);
 
     globalKernel->statementHook(67, filename);
     t0 = logic->G1M(u->clkdv2.value[0]);
@@ -129,17 +127,8 @@ void Work_kovo_conf_behavioral_P274::execute() {
     clkdv2Driver->stage[0] = logic->G10(t0, t2);
     clkdv2Driver->__f25();
 
-    globalKernel->statementHook(68, filename);
-    t0 = logic->G1M(u->clkdv2.value[0]);
-    mclkDriver->stage[0] = logic->G10(t0, u->en_mclk.value[0]);
-    mclkDriver->__f26();
-
-    globalKernel->statementHook(69, filename);
-    t0 = logic->G1M(u->clkdv2.value[0]);
-    t1 = logic->G1M(u->en_cclk.value[0]);
-    t2 = logic->G1g(t0, t1);
-    cclkDriver->stage[0] = logic->G1g(t2, u->done.value[0]);
-    cclkDriver->__f26();
+    kovoConfLine68(*this);
+    kovoConfLine69(*this);
 
     globalKernel->statementHook(70, filename);
     if (u->done.value[0] == SL::Zero) {
@@ -178,33 +167,9 @@ void Work_kovo_conf_behavioral_P274::execute() {
     if (u->clkdv2.value[0] == SL::One) {
       globalKernel->statementHook(83, filename);
       if (u->done.value[0] == SL::One || (u->en_cclk.value[0] == SL::Zero && u->en_mclk.value[0] == SL::Zero)) {
-        globalKernel->statementHook(84, filename);
-        r0 = TovaMemPool::getTransientMemory(24);
-        std::memset(r0, SL::Zero, 24);
-        std::memcpy(cntrDriver->stage, r0, 24);
-        cntrDriver->__f25();
+        kovoConfLine84(*this);
       } else {
-        globalKernel->statementHook(86, filename);
-        b0->setConstraints(11, 0, Tova::Downto);
-        r0 = arith->Add26(b1, cntr + 12, b0, 1);
-        std::memcpy(cntrDriver->stage, r0, 12);
-        cntrDriver->__f24(12, 12, 0);
-
-        // Reads the counter of before this edge, not line 86's new value.
-        globalKernel->statementHook(87, filename);
-        b0->setConstraints(11, 0, Tova::Downto);
-        b1->setConstraints(0, 11, Tova::To);
-        t4 = arith->Equal_StdV_StdV(cntr + 12, b0, la5, b1);
-        if (!t4) t4 = u->sim.value[0] == SL::One;
-        if (t4) {
-          globalKernel->statementHook(88, filename);
-          int stepValue;
-          std::memcpy(&stepValue, u->step.value, sizeof stepValue);
-          b2->setConstraints(23, 12, Tova::Downto);
-          r0 = arith->Add26(b3, cntr, b2, stepValue);
-          std::memcpy(cntrDriver->stage, r0, 12);
-          cntrDriver->__f24(0, 12, 0);
-        }
+        kovoConfLines86To88(*this, la5);
       }
 
       globalKernel->statementHook(91, filename);
@@ -225,20 +190,7 @@ void Work_kovo_conf_behavioral_P274::execute() {
       }
     }
 
-    globalKernel->statementHook(97, filename);
-    if (u->done.value[0] == SL::One) {
-      globalKernel->statementHook(98, filename);
-      backupDriver->stage[0] = SL::Zero;
-      backupDriver->__f25();
-    } else {
-      b0->setConstraints(23, 21, Tova::Downto);
-      b1->setConstraints(0, 2, Tova::To);
-      if (arith->Equal_StdV_StdV(cntr, b0, la6, b1)) {
-        globalKernel->statementHook(100, filename);
-        backupDriver->stage[0] = SL::One;
-        backupDriver->__f25();
-      }
-    }
+    kovoConfLines97To100(*this, la6);
 
     globalKernel->statementHook(102, filename);
     if (u->done.value[0] == SL::One && u->fpga_ctrl.value[1] == SL::Zero && prog[0] == SL::Zero) {

@@ -84,8 +84,8 @@ Work_kovo_conf_behavioral_P224::Work_kovo_conf_behavioral_P224(const char* label
     : KovoConfClockedProcess(label, owner), en_mclkDriver(nullptr), clkdv2Driver(nullptr), mclkDriver(nullptr),
       cclkDriver(nullptr), mdDriver(nullptr), cntrDriver(nullptr), en_cclkDriver(nullptr), backupDriver(nullptr),
       t0(0), t1(0), t2(0), t3(0), t4(0), t5(0), r0(nullptr), b0(TovaMemPool::getTovaConstraints(1)),
-      b1(TovaMemPool::getTovaConstraints(1)), r1(nullptr), b2(TovaMemPool::getTovaConstraints(1)),
-      b3(TovaMemPool::getTovaConstraints(1)), r2(nullptr) {
+      b1(TovaMemPool::getTovaConstraints(1)), b2(TovaMemPool::getTovaConstraints(1)),
+      b3(TovaMemPool::getTovaConstraints(1)) {
   owner->clk.registerAttrib(Tova::EventAttr);
   owner->clk.__f4(&waitRecord);
   en_mclkDriver = new Tova__s2(this, &owner->en_mclk, nullptr);
@@ -112,13 +112,10 @@ void Work_kovo_conf_behavioral_P224::execute() {
   Ieee_std_logic_1164* logic = IeeeStd_logic_1164;
   Ieee_std_logic_unsigned* arith = IeeeStd_logic_unsigned;
   const char* cntr = u->cntr.value;
-  TovaConstraints sumBounds;
 
   globalKernel->statementHook(65, filename);
   if (u->clk.__f2() && u->clk.value[0] == SL::One) {
-    globalKernel->statementHook(66, filename);
-    en_mclkDriver->stage[0] = u->init_b.value[0];
-    en_mclkDriver->__f25();
+    kovoConfLine66(*this);
 
     globalKernel->statementHook(67, filename);
     t0 = logic->G1M(u->clkdv2.value[0]);
@@ -129,17 +126,8 @@ void Work_kovo_conf_behavioral_P224::execute() {
     clkdv2Driver->stage[0] = logic->G10(t0, t4);
     clkdv2Driver->__f25();
 
-    globalKernel->statementHook(68, filename);
-    t0 = logic->G1M(u->clkdv2.value[0]);
-    mclkDriver->stage[0] = logic->G10(t0, u->en_mclk.value[0]);
-    mclkDriver->__f26();
-
-    globalKernel->statementHook(69, filename);
-    t0 = logic->G1M(u->clkdv2.value[0]);
-    t1 = logic->G1M(u->en_cclk.value[0]);
-    t2 = logic->G1g(t0, t1);
-    cclkDriver->stage[0] = logic->G1g(t2, u->done.value[0]);
-    cclkDriver->__f26();
+    kovoConfLine68(*this);
+    kovoConfLine69(*this);
 
     globalKernel->statementHook(70, filename);
     if (u->done.value[0] == SL::Zero) {
@@ -178,32 +166,9 @@ void Work_kovo_conf_behavioral_P224::execute() {
       globalKernel->statementHook(83, filename);
       if (u->en_cclk.value[0] == SL::Zero && (u->en_mclk.value[0] == SL::Zero || u->done.value[0] == SL::One) &&
           (u->fpga_ctrl.value[1] == SL::One || u->done.value[0] == SL::Zero)) {
-        globalKernel->statementHook(84, filename);
-        r0 = TovaMemPool::getTransientMemory(24);
-        std::memset(r0, SL::Zero, 24);
-        std::memcpy(cntrDriver->stage, r0, 24);
-        cntrDriver->__f25();
+        kovoConfLine84(*this);
       } else {
-        globalKernel->statementHook(86, filename);
-        b0->setConstraints(11, 0, Tova::Downto);
-        r1 = arith->Add26(&sumBounds, cntr + 12, b0, 1);
-        std::memcpy(cntrDriver->stage, r1, 12);
-        cntrDriver->__f24(12, 12, 0);
-
-        globalKernel->statementHook(87, filename);
-        b0->setConstraints(11, 0, Tova::Downto);
-        b1->setConstraints(0, 11, Tova::To);
-        t5 = arith->Equal_StdV_StdV(cntr + 12, b0, la3, b1);
-        if (!t5) t5 = u->sim.value[0] == SL::One;
-        if (t5) {
-          globalKernel->statementHook(88, filename);
-          int step;
-          std::memcpy(&step, u->step.value, sizeof step);
-          b0->setConstraints(23, 12, Tova::Downto);
-          r2 = arith->Add26(&sumBounds, cntr, b0, step);
-          std::memcpy(cntrDriver->stage, r2, 12);
-          cntrDriver->__f24(0, 12, 0);
-        }
+        kovoConfLines86To88(*this, la3);
       }
 
       globalKernel->statementHook(91, filename);
@@ -226,20 +191,7 @@ void Work_kovo_conf_behavioral_P224::execute() {
       }
     }
 
-    globalKernel->statementHook(97, filename);
-    if (u->done.value[0] == SL::One) {
-      globalKernel->statementHook(98, filename);
-      backupDriver->stage[0] = SL::Zero;
-      backupDriver->__f25();
-    } else {
-      b0->setConstraints(23, 21, Tova::Downto);
-      b1->setConstraints(0, 2, Tova::To);
-      if (arith->Equal_StdV_StdV(cntr, b0, la4, b1)) {
-        globalKernel->statementHook(100, filename);
-        backupDriver->stage[0] = SL::One;
-        backupDriver->__f25();
-      }
-    }
+    kovoConfLines97To100(*this, la4);
   }
   waitRecord.setStatus(true);
 }

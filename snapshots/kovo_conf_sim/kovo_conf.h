@@ -77,8 +77,6 @@ class Work_kovo_conf_behavioral_P224 : public KovoConfClockedProcess<Work_kovo_c
   char* r0;
   TovaConstraints* b0;
   TovaConstraints* b1;
-  char* r1;
   TovaConstraints* b2;
   TovaConstraints* b3;
-  char* r2;
 };

@@ -21,9 +21,18 @@
 // The architecture's own reset and architectureInstantiate are empty
 // overrides (the unit has no component instances) written in its class.
 // Every call reads the std_logic_1164 package through IeeeStd_logic_1164.
+//
+// The clocked processes of the revisions with the counter in
+// cntr(23 downto 0) (revisions 1 and 3) also share statements of their
+// activation: kovoConfLine66 and the ones after it. Their Proc is the
+// revision's process class: the owner `unit`, one driver per target named
+// <signal>Driver, and the temporaries t0, r0 and b0 to b3.
 #pragma once
 
+#include <cstring>
+
 #include "std_logic_1164.h"
+#include "std_logic_unsigned.h"
 #include "tova.h"
 
 // Source path of the unit, handed to the kernel with every location.
@@ -98,3 +107,93 @@ class KovoConfClockedProcess : public Tova__s7 {
   KovoConfClockedProcess(const char* label, Arch* owner)
       : Tova__s7(kovoConfFilename, label, owner), unit(owner), waitRecord(this) {}
 };
+
+// Line 66: en_mclk <= init_b.
+template <class Proc>
+void kovoConfLine66(Proc& p) {
+  globalKernel->statementHook(66, kovoConfFilename);
+  p.en_mclkDriver->stage[0] = p.unit->init_b.value[0];
+  p.en_mclkDriver->__f25();
+}
+
+// Line 68: mclk <= (not clkdv2) and en_mclk.
+template <class Proc>
+void kovoConfLine68(Proc& p) {
+  Ieee_std_logic_1164* logic = IeeeStd_logic_1164;
+  globalKernel->statementHook(68, kovoConfFilename);
+  p.t0 = logic->G1M(p.unit->clkdv2.value[0]);
+  p.mclkDriver->stage[0] = logic->G10(p.t0, p.unit->en_mclk.value[0]);
+  p.mclkDriver->__f26();
+}
+
+// Line 69: cclk <= ((not clkdv2) or (not en_cclk)) or done.
+template <class Proc>
+void kovoConfLine69(Proc& p) {
+  Ieee_std_logic_1164* logic = IeeeStd_logic_1164;
+  globalKernel->statementHook(69, kovoConfFilename);
+  p.t0 = logic->G1M(p.unit->clkdv2.value[0]);
+  p.t1 = logic->G1M(p.unit->en_cclk.value[0]);
+  p.t2 = logic->G1g(p.t0, p.t1);
+  p.cclkDriver->stage[0] = logic->G1g(p.t2, p.unit->done.value[0]);
+  p.cclkDriver->__f26();
+}
+
+// Line 84: cntr <= (others => '0').
+template <class Proc>
+void kovoConfLine84(Proc& p) {
+  globalKernel->statementHook(84, kovoConfFilename);
+  p.r0 = TovaMemPool::getTransientMemory(24);
+  std::memset(p.r0, TovaStdLogic::Zero, 24);
+  std::memcpy(p.cntrDriver->stage, p.r0, 24);
+  p.cntrDriver->__f25();
+}
+
+// Lines 86 to 88: cntr(11 downto 0) <= cntr(11 downto 0) + 1; and when
+// cntr(11 downto 0) = "111111111111" (the literal ones12) or sim = '1',
+// cntr(23 downto 12) <= cntr(23 downto 12) + step. Line 87 reads the counter
+// of before this edge, not line 86's new value.
+template <class Proc>
+void kovoConfLines86To88(Proc& p, const char* ones12) {
+  Ieee_std_logic_unsigned* arith = IeeeStd_logic_unsigned;
+  const char* cntr = p.unit->cntr.value;
+  globalKernel->statementHook(86, kovoConfFilename);
+  p.b0->setConstraints(11, 0, Tova::Downto);
+  p.r0 = arith->Add26(p.b1, cntr + 12, p.b0, 1);
+  std::memcpy(p.cntrDriver->stage, p.r0, 12);
+  p.cntrDriver->__f24(12, 12, 0);
+
+  globalKernel->statementHook(87, kovoConfFilename);
+  p.b0->setConstraints(11, 0, Tova::Downto);
+  p.b1->setConstraints(0, 11, Tova::To);
+  p.t0 = arith->Equal_StdV_StdV(cntr + 12, p.b0, ones12, p.b1);
+  if (!p.t0) p.t0 = p.unit->sim.value[0] == TovaStdLogic::One;
+  if (p.t0) {
+    globalKernel->statementHook(88, kovoConfFilename);
+    int step;
+    std::memcpy(&step, p.unit->step.value, sizeof step);
+    p.b2->setConstraints(23, 12, Tova::Downto);
+    p.r0 = arith->Add26(p.b3, cntr, p.b2, step);
+    std::memcpy(p.cntrDriver->stage, p.r0, 12);
+    p.cntrDriver->__f24(0, 12, 0);
+  }
+}
+
+// Lines 97 to 100: backup <= '0' on done = '1', '1' when
+// cntr(23 downto 21) = "111" (the literal ones3).
+template <class Proc>
+void kovoConfLines97To100(Proc& p, const char* ones3) {
+  globalKernel->statementHook(97, kovoConfFilename);
+  if (p.unit->done.value[0] == TovaStdLogic::One) {
+    globalKernel->statementHook(98, kovoConfFilename);
+    p.backupDriver->stage[0] = TovaStdLogic::Zero;
+    p.backupDriver->__f25();
+    return;
+  }
+  p.b0->setConstraints(23, 21, Tova::Downto);
+  p.b1->setConstraints(0, 2, Tova::To);
+  if (IeeeStd_logic_unsigned->Equal_StdV_StdV(p.unit->cntr.value, p.b0, ones3, p.b1)) {
+    globalKernel->statementHook(100, kovoConfFilename);
+    p.backupDriver->stage[0] = TovaStdLogic::One;
+    p.backupDriver->__f25();
+  }
+}
