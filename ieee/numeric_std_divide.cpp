@@ -229,34 +229,30 @@ char* Ieee_numeric_std::Divide200(TovaConstraints* out, const char* l, const Tov
 }
 
 char* Ieee_numeric_std::Divide208(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r) {
-  const int rLength = FG(lBounds->length(), F1N(r));
   static Tova__s4 CAe("r_length", TovaStandardPkg::Natural, nullptr, true);
-  static Tova__s4 VAr("xr", &UNSIGNED, MKConstr(rLength - 1, 0, Tova::Downto), nullptr, true);
-  static Tova__s4 VAt("quot", &UNSIGNED, MKConstr(rLength - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VAr("xr", &UNSIGNED, MKConstr(FG(lBounds->length(), F1N(r)) - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VAt("quot", &UNSIGNED, MKConstr(FG(lBounds->length(), F1N(r)) - 1, 0, Tova::Downto), nullptr, true);
   return divideByInteger(*this, kUnsigned, Division::Quotient, CAe, VAr, VAt, out, l, lBounds, r);
 }
 
 char* Ieee_numeric_std::Divide216(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds) {
-  const int lLength = FG(F1N(l), rBounds->length());
   static Tova__s4 CBq("l_length", TovaStandardPkg::Natural, nullptr, true);
-  static Tova__s4 VBB("xl", &UNSIGNED, MKConstr(lLength - 1, 0, Tova::Downto), nullptr, true);
-  static Tova__s4 VBD("quot", &UNSIGNED, MKConstr(lLength - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VBB("xl", &UNSIGNED, MKConstr(FG(F1N(l), rBounds->length()) - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VBD("quot", &UNSIGNED, MKConstr(FG(F1N(l), rBounds->length()) - 1, 0, Tova::Downto), nullptr, true);
   return divideInteger(*this, kUnsigned, Division::Quotient, CBq, VBB, VBD, out, l, r, rBounds);
 }
 
 char* Ieee_numeric_std::Divide224(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r) {
-  const int rLength = FG(lBounds->length(), F1b(r));
   static Tova__s4 CCQ("r_length", TovaStandardPkg::Natural, nullptr, true);
-  static Tova__s4 VD1("xr", &SIGNED, MKConstr(rLength - 1, 0, Tova::Downto), nullptr, true);
-  static Tova__s4 VD3("quot", &SIGNED, MKConstr(rLength - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VD1("xr", &SIGNED, MKConstr(FG(lBounds->length(), F1b(r)) - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VD3("quot", &SIGNED, MKConstr(FG(lBounds->length(), F1b(r)) - 1, 0, Tova::Downto), nullptr, true);
   return divideByInteger(*this, kSigned, Division::Quotient, CCQ, VD1, VD3, out, l, lBounds, r);
 }
 
 char* Ieee_numeric_std::Divide232(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds) {
-  const int lLength = FG(F1b(l), rBounds->length());
   static Tova__s4 CE0("l_length", TovaStandardPkg::Natural, nullptr, true);
-  static Tova__s4 VEb("xl", &SIGNED, MKConstr(lLength - 1, 0, Tova::Downto), nullptr, true);
-  static Tova__s4 VEd("quot", &SIGNED, MKConstr(lLength - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VEb("xl", &SIGNED, MKConstr(FG(F1b(l), rBounds->length()) - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VEd("quot", &SIGNED, MKConstr(FG(F1b(l), rBounds->length()) - 1, 0, Tova::Downto), nullptr, true);
   return divideInteger(*this, kSigned, Division::Quotient, CE0, VEb, VEd, out, l, r, rBounds);
 }
 
@@ -288,34 +284,30 @@ char* Ieee_numeric_std::G4c(TovaConstraints* out, const char* l, const TovaConst
 }
 
 char* Ieee_numeric_std::G4k(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r) {
-  const int rLength = FG(lBounds->length(), F1N(r));
   static Tova__s4 CJL("r_length", TovaStandardPkg::Natural, nullptr, true);
-  static Tova__s4 VJX("xr", &UNSIGNED, MKConstr(rLength - 1, 0, Tova::Downto), nullptr, true);
-  static Tova__s4 VJZ("xrem", &UNSIGNED, MKConstr(rLength - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VJX("xr", &UNSIGNED, MKConstr(FG(lBounds->length(), F1N(r)) - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VJZ("xrem", &UNSIGNED, MKConstr(FG(lBounds->length(), F1N(r)) - 1, 0, Tova::Downto), nullptr, true);
   return divideByInteger(*this, kUnsigned, Division::Remainder, CJL, VJX, VJZ, out, l, lBounds, r);
 }
 
 char* Ieee_numeric_std::G4u(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds) {
-  const int lLength = FG(F1N(l), rBounds->length());
   static Tova__s4 CL3("l_length", TovaStandardPkg::Natural, nullptr, true);
-  static Tova__s4 VLe("xl", &UNSIGNED, MKConstr(lLength - 1, 0, Tova::Downto), nullptr, true);
-  static Tova__s4 VLg("xrem", &UNSIGNED, MKConstr(lLength - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VLe("xl", &UNSIGNED, MKConstr(FG(F1N(l), rBounds->length()) - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VLg("xrem", &UNSIGNED, MKConstr(FG(F1N(l), rBounds->length()) - 1, 0, Tova::Downto), nullptr, true);
   return divideInteger(*this, kUnsigned, Division::Remainder, CL3, VLe, VLg, out, l, r, rBounds);
 }
 
 char* Ieee_numeric_std::G4C(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r) {
-  const int rLength = FG(lBounds->length(), F1b(r));
   static Tova__s4 CMd("r_length", TovaStandardPkg::Natural, nullptr, true);
-  static Tova__s4 VMq("xr", &SIGNED, MKConstr(rLength - 1, 0, Tova::Downto), nullptr, true);
-  static Tova__s4 VMs("xrem", &SIGNED, MKConstr(rLength - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VMq("xr", &SIGNED, MKConstr(FG(lBounds->length(), F1b(r)) - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VMs("xrem", &SIGNED, MKConstr(FG(lBounds->length(), F1b(r)) - 1, 0, Tova::Downto), nullptr, true);
   return divideByInteger(*this, kSigned, Division::Remainder, CMd, VMq, VMs, out, l, lBounds, r);
 }
 
 char* Ieee_numeric_std::G4K(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds) {
-  const int lLength = FG(F1b(l), rBounds->length());
   static Tova__s4 CNG("l_length", TovaStandardPkg::Natural, nullptr, true);
-  static Tova__s4 VNS("xl", &SIGNED, MKConstr(lLength - 1, 0, Tova::Downto), nullptr, true);
-  static Tova__s4 VNU("xrem", &SIGNED, MKConstr(lLength - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VNS("xl", &SIGNED, MKConstr(FG(F1b(l), rBounds->length()) - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VNU("xrem", &SIGNED, MKConstr(FG(F1b(l), rBounds->length()) - 1, 0, Tova::Downto), nullptr, true);
   return divideInteger(*this, kSigned, Division::Remainder, CNG, VNS, VNU, out, l, r, rBounds);
 }
 
@@ -349,34 +341,30 @@ char* Ieee_numeric_std::G51(TovaConstraints* out, const char* l, const TovaConst
 }
 
 char* Ieee_numeric_std::G59(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r) {
-  const int rLength = FG(lBounds->length(), F1N(r));
   static Tova__s4 CV2("r_length", TovaStandardPkg::Natural, nullptr, true);
-  static Tova__s4 VVd("xr", &UNSIGNED, MKConstr(rLength - 1, 0, Tova::Downto), nullptr, true);
-  static Tova__s4 VVf("xrem", &UNSIGNED, MKConstr(rLength - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VVd("xr", &UNSIGNED, MKConstr(FG(lBounds->length(), F1N(r)) - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VVf("xrem", &UNSIGNED, MKConstr(FG(lBounds->length(), F1N(r)) - 1, 0, Tova::Downto), nullptr, true);
   return divideByInteger(*this, kUnsigned, Division::Modulus, CV2, VVd, VVf, out, l, lBounds, r);
 }
 
 char* Ieee_numeric_std::G5h(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds) {
-  const int lLength = FG(F1N(l), rBounds->length());
   static Tova__s4 CWq("l_length", TovaStandardPkg::Natural, nullptr, true);
-  static Tova__s4 VWB("xl", &UNSIGNED, MKConstr(lLength - 1, 0, Tova::Downto), nullptr, true);
-  static Tova__s4 VWD("xrem", &UNSIGNED, MKConstr(lLength - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VWB("xl", &UNSIGNED, MKConstr(FG(F1N(l), rBounds->length()) - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VWD("xrem", &UNSIGNED, MKConstr(FG(F1N(l), rBounds->length()) - 1, 0, Tova::Downto), nullptr, true);
   return divideInteger(*this, kUnsigned, Division::Modulus, CWq, VWB, VWD, out, l, r, rBounds);
 }
 
 char* Ieee_numeric_std::G5r(TovaConstraints* out, const char* l, const TovaConstraints* lBounds, int r) {
-  const int rLength = FG(lBounds->length(), F1b(r));
   static Tova__s4 CXM("r_length", TovaStandardPkg::Natural, nullptr, true);
-  static Tova__s4 VXY("xr", &SIGNED, MKConstr(rLength - 1, 0, Tova::Downto), nullptr, true);
-  static Tova__s4 VY0("xrem", &SIGNED, MKConstr(rLength - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VXY("xr", &SIGNED, MKConstr(FG(lBounds->length(), F1b(r)) - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VY0("xrem", &SIGNED, MKConstr(FG(lBounds->length(), F1b(r)) - 1, 0, Tova::Downto), nullptr, true);
   return divideByInteger(*this, kSigned, Division::Modulus, CXM, VXY, VY0, out, l, lBounds, r);
 }
 
 char* Ieee_numeric_std::G5z(TovaConstraints* out, int l, const char* r, const TovaConstraints* rBounds) {
-  const int lLength = FG(F1b(l), rBounds->length());
   static Tova__s4 CZe("l_length", TovaStandardPkg::Natural, nullptr, true);
-  static Tova__s4 VZr("xl", &SIGNED, MKConstr(lLength - 1, 0, Tova::Downto), nullptr, true);
-  static Tova__s4 VZt("xrem", &SIGNED, MKConstr(lLength - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VZr("xl", &SIGNED, MKConstr(FG(F1b(l), rBounds->length()) - 1, 0, Tova::Downto), nullptr, true);
+  static Tova__s4 VZt("xrem", &SIGNED, MKConstr(FG(F1b(l), rBounds->length()) - 1, 0, Tova::Downto), nullptr, true);
   return divideInteger(*this, kSigned, Division::Modulus, CZe, VZr, VZt, out, l, r, rBounds);
 }
 
