@@ -184,6 +184,19 @@ TEST(VitalTimingCheck, DelaysFlipHoldAndSetup) {
                                                "Expected := 4 ns; Observed := 1 ns; At : 10 ns")}}));
 }
 
+// Delays of TIME'HIGH: the corrected times saturate instead of overflowing.
+TEST(VitalTimingCheck, TimeHighDelays) {
+  SetupHold t;
+  t.setupHigh = 3 * ns;
+  t.testDelay = LLONG_MAX;
+  t.s.step(t.d, 10 * ns, '1');
+  t.s.step(t.clk, 12 * ns, '1');
+  const scenario::Result r = t.run();
+  EXPECT_EQ(r.status, 0) << r.error;
+  ASSERT_EQ(r.reports.size(), 1u);
+  EXPECT_EQ(r.reports[0].text.rfind("/HDR SETUP High VIOLATION ON D", 0), 0u) << r.reports[0].text;
+}
+
 TEST(VitalTimingCheck, MsgOnAndXOnAreIndependent) {
   SetupHold quiet;
   quiet.setupHigh = 3 * ns;

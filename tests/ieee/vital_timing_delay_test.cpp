@@ -126,6 +126,8 @@ TEST(VitalTimingDelay, SelectDelay01) {
   // An input that never changed: the default.
   EXPECT_EQ(select01({{kHigh, 5 * ns, 5 * ns, true}}, false), 100 * ns);
   EXPECT_EQ(select01({{5 * ns, 5 * ns, 5 * ns, true}}, false), 0);
+  // TIME'LEFT as the input's age: the difference saturates at TIME'HIGH.
+  EXPECT_EQ(select01({{-kHigh, 5 * ns, 5 * ns, true}}, false), kHigh);
 }
 
 TEST(VitalTimingDelay, SelectDelayOfTheOtherPathKinds) {

@@ -213,6 +213,22 @@ TEST(VitalTimingGlitch, NegativePreemptionNeverGlitchesAtTimeZero) {
   EXPECT_TRUE(t.s.events(t.q).empty());
 }
 
+// GlitchData at its type's default, (TIME'LEFT, TIME'LEFT, 'U', 'U'), as a
+// caller that gives it no initial value has it.
+TEST(VitalTimingGlitch, FromTheRecordsDefaultValue) {
+  DirectCalls t;
+  timingPackage()->VitalGlitchDataType.writeDefault(t.glitch);
+  t.s.timed("model", {0, 5 * ns}, [&](scenario::Process& self) {
+     const bool first = *globalKernel->getSimCurrentTime() == 0;
+     t.g8l(self, first ? SL::One : SL::Zero, 10 * ns, 10 * ns);
+   }).drive(t.q);
+  t.s.watch(t.q);
+  const scenario::Result r = t.s.run(100 * ns);
+  EXPECT_EQ(r.status, 0) << r.error;
+  EXPECT_EQ(r.reports.size(), 1u);
+  EXPECT_EQ(t.s.events(t.q), (Events{{10 * ns, 0, 'X'}, {15 * ns, 0, '0'}}));
+}
+
 // No enabled path and no default: TIME'HIGH, which NOW + TIME'HIGH keeps.
 TEST(VitalTimingGlitch, NoDelayAtAllSchedulesAtTimeHigh) {
   DirectCalls t;
