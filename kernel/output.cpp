@@ -39,6 +39,14 @@ void TovaOutput::writeAll(const char* bytes, std::size_t n) {
   }
 }
 
+void TovaOutput::makeRoom(std::size_t n) {
+  flush();
+  if (n <= static_cast<std::size_t>(limit_ - cursor_)) return;
+  buffer_.reset(new char[n]);
+  cursor_ = buffer_.get();
+  limit_ = cursor_ + n;
+}
+
 void TovaOutput::close() {
   flush();
   if (!own_) return;

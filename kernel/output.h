@@ -32,6 +32,13 @@ class TovaOutput {
     if (cursor_ == limit_) flush();
     *cursor_++ = c;
   }
+  // Room for n bytes at the returned position; commit(end) then keeps what
+  // was written up to end.
+  char* reserve(std::size_t n) {
+    if (n > static_cast<std::size_t>(limit_ - cursor_)) makeRoom(n);
+    return cursor_;
+  }
+  void commit(char* end) { cursor_ = end; }
   // Writes what is buffered.
   void flush() {
     if (cursor_ != buffer_.get()) writeAll(buffer_.get(), static_cast<std::size_t>(cursor_ - buffer_.get()));
@@ -44,6 +51,7 @@ class TovaOutput {
 
  private:
   void writeAll(const char* bytes, std::size_t n);
+  void makeRoom(std::size_t n);
 
   std::unique_ptr<char[]> buffer_;
   char* cursor_;

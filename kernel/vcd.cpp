@@ -45,16 +45,26 @@ TovaVcdWriter::TovaVcdWriter(const std::string& path) {
 
 // An element of an enumeration of character literals is written as its
 // character, in upper case ('U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-' for std_ulogic).
-const char* TovaVcdWriter::lettersOf(const TovaType* type) {
+const TovaVcdWriter::Letters& TovaVcdWriter::lettersOf(const TovaType* type) {
   auto [it, added] = letters_.try_emplace(type);
+  Letters& l = it->second;
   if (added) {
     const auto* e = static_cast<const TovaEnumType*>(type);
-    it->second.fill('?');
-    for (int code = 0; code < e->literalCount() && code < 256; ++code)
-      it->second[static_cast<std::size_t>(code)] =
-          static_cast<char>(std::toupper(static_cast<unsigned char>(e->literal(code)[1])));
+    l.letter.fill('?');
+    for (int code = 0; code < 256; ++code) l.canon[static_cast<std::size_t>(code)] = static_cast<unsigned char>(code);
+    for (int code = 0; code < e->literalCount() && code < 256; ++code) {
+      char c = static_cast<char>(std::toupper(static_cast<unsigned char>(e->literal(code)[1])));
+      l.letter[static_cast<std::size_t>(code)] = c;
+      // Codes written alike are one value to the waveform.
+      for (int first = 0; first < code; ++first)
+        if (l.letter[static_cast<std::size_t>(first)] == c) {
+          l.canon[static_cast<std::size_t>(code)] = static_cast<unsigned char>(first);
+          l.shared = true;
+          break;
+        }
+    }
   }
-  return it->second.data();
+  return l;
 }
 
 void TovaVcdWriter::declare(const Tova__s6* root, const std::vector<Tova__s6*>& packages) {
@@ -70,9 +80,6 @@ void TovaVcdWriter::declare(const Tova__s6* root, const std::vector<Tova__s6*>& 
     declareRegion(p);
   }
   out_->put("$enddefinitions $end\n");
-  std::size_t widest = 0;
-  for (const Var& v : vars_) widest = std::max(widest, static_cast<std::size_t>(v.textSize));
-  scratch_.resize(widest);
 }
 
 void TovaVcdWriter::declareRegion(const Tova__s6* region) {
@@ -87,9 +94,9 @@ void TovaVcdWriter::declareSignal(const Tova__s1* s) {
   if (!net || net->vcdIndex < 0) return;
   std::size_t netIndex = static_cast<std::size_t>(net->vcdIndex);
   const TovaType* et = elementType(s->type);
-  bool letters = isCharacterEnum(et);
-  Var v{net, s->rootOffset(), s->elementCount(), "", letters ? lettersOf(et) : nullptr, 0, 0, true,
-        s->bounds == nullptr};
+  const Letters* letters = isCharacterEnum(et) ? &lettersOf(et) : nullptr;
+  Var v{net,  s->rootOffset(), s->elementCount(), "", letters ? letters->letter.data() : nullptr,
+        letters && letters->shared ? letters->canon.data() : nullptr, 0, 0, true, s->bounds == nullptr};
   for (int i : netVars_[netIndex]) {
     if (vars_[i].offset == v.offset && vars_[i].count == v.count) {
       v.id = vars_[i].id;
@@ -100,8 +107,9 @@ void TovaVcdWriter::declareSignal(const Tova__s1* s) {
   // Character enumerations: one letter per element, "b" and a blank around
   // a vector; other scalars: "b", the bits of the value, a blank.
   v.textSize = letters ? v.count + (v.scalar ? 0 : 2) : 8 * net->elemSize + 2;
-  v.text = texts_.size();
-  texts_.resize(texts_.size() + static_cast<std::size_t>(v.textSize));
+  v.last = lasts_.size();
+  lasts_.resize(lasts_.size() + static_cast<std::size_t>(letters ? v.count * net->elemSize : net->elemSize));
+  longestLine_ = std::max(longestLine_, static_cast<std::size_t>(v.textSize) + v.id.size() + 1);
   std::string name = lower(s->name());
   const char* kind = letters ? "reg" : "integer";
   int width = letters ? s->elementCount() : 8 * s->elementSize();
@@ -112,31 +120,55 @@ void TovaVcdWriter::declareSignal(const Tova__s1* s) {
   vars_.push_back(std::move(v));
 }
 
-void TovaVcdWriter::format(const Var& v) {
+bool TovaVcdWriter::changed(Var& v) {
+  const std::size_t es = static_cast<std::size_t>(v.net->elemSize);
+  const char* value = v.net->signal->value + static_cast<std::size_t>(v.offset) * es;
+  char* last = lasts_.data() + v.last;
+  const std::size_t n = v.letters ? static_cast<std::size_t>(v.count) * es : es;
+  bool differ = false;
+  if (v.canon) {
+    for (std::size_t i = 0; i < n; ++i) {
+      char c = static_cast<char>(v.canon[static_cast<unsigned char>(value[i])]);
+      differ |= last[i] != c;
+      last[i] = c;
+    }
+    return differ;
+  }
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, value + i, 8);
+    std::memcpy(&b, last + i, 8);
+    if (a != b) {
+      differ = true;
+      std::memcpy(last + i, &a, 8);
+    }
+  }
+  for (; i < n; ++i) {
+    differ |= last[i] != value[i];
+    last[i] = value[i];
+  }
+  return differ;
+}
+
+char* TovaVcdWriter::line(const Var& v, char* out) const {
   const std::size_t es = static_cast<std::size_t>(v.net->elemSize);
   const char* base = v.net->signal->value + static_cast<std::size_t>(v.offset) * es;
-  char* out = scratch_.data();
   if (v.letters) {
     if (!v.scalar) *out++ = 'b';
     for (int i = 0; i < v.count; ++i) *out++ = v.letters[static_cast<unsigned char>(base[i * es])];
-    if (!v.scalar) *out = ' ';
-    return;
+    if (!v.scalar) *out++ = ' ';
+  } else {
+    // The bits of the first element, most significant first.
+    unsigned long long u = 0;
+    std::memcpy(&u, base, es);
+    *out++ = 'b';
+    for (int i = static_cast<int>(8 * es) - 1; i >= 0; --i) *out++ = (u >> i) & 1 ? '1' : '0';
+    *out++ = ' ';
   }
-  // The bits of the first element, most significant first.
-  unsigned long long u = 0;
-  std::memcpy(&u, base, es);
-  *out++ = 'b';
-  for (int i = static_cast<int>(8 * es) - 1; i >= 0; --i) *out++ = (u >> i) & 1 ? '1' : '0';
-  *out = ' ';
-}
-
-bool TovaVcdWriter::writeIfChanged(Var& v) {
-  format(v);
-  char* last = texts_.data() + v.text;
-  const std::size_t n = static_cast<std::size_t>(v.textSize);
-  if (started_ && std::memcmp(last, scratch_.data(), n) == 0) return false;
-  std::memcpy(last, scratch_.data(), n);
-  return true;
+  for (char c : v.id) *out++ = c;
+  *out++ = '\n';
+  return out;
 }
 
 void TovaVcdWriter::stamp(long long now) {
@@ -147,34 +179,30 @@ void TovaVcdWriter::stamp(long long now) {
   out_->put(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
-void TovaVcdWriter::writeTime(long long now, const std::vector<TovaNet*>& changed) {
+void TovaVcdWriter::writeTime(long long now, const std::vector<TovaNet*>& changedNets) {
   if (!started_) {
     stamp(now);
     out_->put("$dumpvars\n");
     for (Var& v : vars_) {
       if (!v.owner) continue;
-      writeIfChanged(v);
-      out_->put(std::string_view(texts_.data() + v.text, static_cast<std::size_t>(v.textSize)));
-      out_->put(v.id);
-      out_->put('\n');
+      changed(v);
+      out_->commit(line(v, out_->reserve(longestLine_)));
     }
     out_->put("$end\n");
     started_ = true;
     return;
   }
   bool stamped = false;
-  for (const TovaNet* n : changed) {
+  for (const TovaNet* n : changedNets) {
     if (n->vcdIndex < 0) continue;
     for (int i : netVars_[static_cast<std::size_t>(n->vcdIndex)]) {
       Var& v = vars_[i];
-      if (!v.owner || !writeIfChanged(v)) continue;
+      if (!v.owner || !changed(v)) continue;
       if (!stamped) {
         stamp(now);
         stamped = true;
       }
-      out_->put(std::string_view(texts_.data() + v.text, static_cast<std::size_t>(v.textSize)));
-      out_->put(v.id);
-      out_->put('\n');
+      out_->commit(line(v, out_->reserve(longestLine_)));
     }
   }
 }

@@ -36,27 +36,34 @@ class TovaVcdWriter {
     int offset;
     int count;
     std::string id;
-    const char* letters;  // letter of each code of a character enumeration, else null
-    std::size_t text;     // its last value text in texts_
+    const char* letters;        // letter of each code of a character enumeration, else null
+    const unsigned char* canon;  // the first code with the same letter, where codes share one
+    std::size_t last;            // its value when last written, in lasts_
     int textSize;
     bool owner;   // first variable with this id writes it
     bool scalar;  // a scalar signal, written without the b prefix
   };
+  // Per character enumeration: the letters, and codes that share a letter.
+  struct Letters {
+    std::array<char, 256> letter;
+    std::array<unsigned char, 256> canon;
+    bool shared = false;
+  };
 
   void declareRegion(const Tova__s6* region);
   void declareSignal(const Tova__s1* signal);
-  const char* lettersOf(const TovaType* type);
-  // Formats the value text of v into scratch_.
-  void format(const Var& v);
-  // Writes v when its text differs from the last one written.
-  bool writeIfChanged(Var& v);
+  const Letters& lettersOf(const TovaType* type);
+  // Takes the value of v when it differs from the one last written.
+  bool changed(Var& v);
+  // Writes the value line of v at out; returns its end.
+  char* line(const Var& v, char* out) const;
   void stamp(long long now);
 
   std::unique_ptr<TovaOutput> out_;
   bool started_ = false;
   std::vector<Var> vars_;
   std::vector<std::vector<int>> netVars_;  // by net index
-  std::vector<char> texts_;
-  std::vector<char> scratch_;
-  std::map<const TovaType*, std::array<char, 256>> letters_;
+  std::vector<char> lasts_;
+  std::size_t longestLine_ = 0;
+  std::map<const TovaType*, Letters> letters_;
 };

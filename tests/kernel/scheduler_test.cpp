@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -490,6 +491,31 @@ TEST(Waveform, OnStandardOutputTheReportsGoToStandardError) {
   EXPECT_EQ(vcd.end, 50 * ns);
   EXPECT_EQ(vcd.changes, 6);  // the initial value, then one change every 10 ns
   EXPECT_NE(err.find("** Note: 50 ns+0: step\n   in :mini:probe\n"), std::string::npos) << err;
+}
+
+TEST(Waveform, AValueLineLongerThanTheOutputBufferIsWrittenWhole) {
+  Mini m;
+  const int n = 300000;
+  Tova__s1* v = m.vector("wide", n);
+  Tova__s2* d = nullptr;
+  Probe* p = m.process([&](Probe& self) {
+    if (self.resumeState++ == 1) {
+      std::memset(d->stage, SL::One, n);
+      d->__f25();
+    } else {
+      globalKernel->processWait(&self, 10 * ns);
+    }
+  });
+  d = new Tova__s2(p, v, nullptr);
+  d->__f5();
+  std::string path = testing::TempDir() + "wide_" + std::to_string(getpid()) + ".vcd";
+  EXPECT_EQ(m.run("--stop-time=1us", ("--vcd=" + path).c_str()), 0);
+  std::string text = waveform(path);
+  StrictVcd vcd = readStrictVcd(text);
+  EXPECT_EQ(vcd.fault, "");
+  EXPECT_EQ(vcd.changes, 2);
+  EXPECT_NE(text.find("#10000000\nb" + std::string(n, '1') + " !\n"), std::string::npos);
+  std::remove(path.c_str());
 }
 
 TEST(Waveform, AWriteErrorIsAHardErrorNamingTheFile) {
