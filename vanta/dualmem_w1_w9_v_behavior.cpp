@@ -233,9 +233,19 @@ const char* Behavior::joinInitGenerics(Arch::G first, int count) {
 void Behavior::execute() {
   if (isTrue(first_time)) firstRun();
   sample();
+  portViolations();
   convertAddresses();
+  violationclkab.value[0] = SL::Zero;
+  setBool(violationclkab_s0, false);
+  setBool(violation_s1, false);
+  setBool(violation_s3, false);
   setBool(wr_a_later, false);
   setBool(wr_b_later, false);
+  portA();
+  portB();
+  deferredWrites();
+  foldViolations();
+  scheduleOutputs();
   waitRecord.setStatus(true);
   resumeState = 1;
 }

@@ -70,4 +70,18 @@ class Vanta_dualmem_w1_w9_dualmem_w1_w9_v_vitalbehavior : public Tova__s7 {
   void fit(Vanta_dualmem_w1_w9_dualmem_w1_w9_v::G generic, Tova__s4& unbound, Tova__s4& fitted, const char* name);
   void sample();
   void convertAddresses();
+  // The ports' violation flags.
+  void portViolations();
+  // The clock-edge operations of each port, then READ_FIRST's writes.
+  void portA();
+  void portB();
+  void deferredWrites();
+  // Port A's write meeting a collision; port B's likewise.
+  void collideA(bool noChange);
+  void collideB(bool noChange);
+  void reportCollision(char kind);
+  // The violation flags folded into the outputs, and the ten output bits
+  // scheduled through their path delays.
+  void foldViolations();
+  void scheduleOutputs();
 };
