@@ -113,6 +113,25 @@ TEST_F(Run5us, ConstantLinesAndThePullUp) {
   EXPECT_EQ(wave().at(loader + "prog", 5000 * kNs), "0000");
 }
 
+// After the counter wraps (edge 65536) the bus sequence repeats from address
+// 0: edge 65539 takes a control write (a second transfer), edge 65540 the key
+// X"03" at the reconfiguration register; fpga_ctrl(2) goes '0', prog counts
+// eight edges and prog_b is '0' from edge 65549 on.
+TEST(Program, AfterTheCounterWrapsTheKeyStartsTheReconfiguration) {
+  std::string vcd = tempPath("ft_tb", "2.7ms.vcd");
+  ProgramRun r = run("2.7ms", "--stop-time=2.7ms --vcd=" + vcd);
+  Waveform wave(readFile(vcd));
+  std::remove(vcd.c_str());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(wave.firstTime(flash + "en_flash", "1", edge(19 + 48)), edge(65539));
+  EXPECT_EQ(wave.changes(flash + "reconf_b").size(), 2u);
+  EXPECT_EQ(wave.firstTime(flash + "reconf_b", "0"), edge(65540));
+  EXPECT_EQ(wave.firstTime(tb + "prog_b", "0"), edge(65549));
+  EXPECT_EQ(wave.at(tb + "prog_b", 2700000 * kNs), "0");
+  EXPECT_EQ(wave.changes(tb + "prog_b").size(), 3u);
+  EXPECT_EQ(wave.at(loader + "prog", 2700000 * kNs), "1000");
+}
+
 TEST(Program, ListShowsTheBenchLoaderFlashAndRamProcessesInOrder) {
   ProgramRun r = run("list", "--list");
   ASSERT_EQ(r.status, 0) << r.err;
