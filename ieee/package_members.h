@@ -1,5 +1,6 @@
-// What the ieee package sources share: building the package members, the
-// INTEGER and array statics of their subprograms, and array results.
+// What the ieee package sources share: building the package members,
+// bounds records and checked element access, the INTEGER, TIME and array
+// statics of their subprograms, and array results.
 #pragma once
 
 #include <cstring>
@@ -20,6 +21,19 @@ void rebuild(T& member, A... args) {
     new (&member) T();
     throw;
   }
+}
+
+// A bounds record of the given range.
+inline TovaConstraints range(int left, int right, int direction) {
+  TovaConstraints c;
+  c.setConstraints(left, right, direction);
+  return c;
+}
+
+// The byte of element `index` of an array, after the index check.
+inline int at(const TovaConstraints& b, int index) {
+  TovaBaseArrayType::checkRangeOfIndexOp(b.left, b.right, b.direction, index);
+  return (index - b.left) * b.direction;
 }
 
 // INTEGER statics: value bytes in, value out.

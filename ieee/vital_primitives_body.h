@@ -12,8 +12,10 @@
 
 namespace vital_primitives_body {
 
+using package_members::at;
 using package_members::intOf;
 using package_members::resetArray;
+using package_members::range;
 using package_members::returnArray;
 using package_members::setInt;
 using package_members::setTime;
@@ -52,11 +54,8 @@ inline long long timeSub(long long a, long long b) {
   return r;
 }
 
-// The byte of element `index` of an array, after the index check.
-inline int at(const TovaConstraints& b, int index) {
-  TovaBaseArrayType::checkRangeOfIndexOp(b.left, b.right, b.direction, index);
-  return (index - b.left) * b.direction;
-}
+// The byte of element `index` of an array bounded (left, right,
+// direction), after the index check.
 inline int at(int left, int right, int direction, int index) {
   TovaBaseArrayType::checkRangeOfIndexOp(left, right, direction, index);
   return (index - left) * direction;
@@ -68,12 +67,6 @@ inline int sliceAt(const TovaConstraints& b, int sliceLeft, int sliceRight, int 
   TovaBaseArrayType::checkRangeOfSliceOp(b.left, b.right, b.direction, sliceLeft, sliceRight, sliceDirection);
   const bool null = sliceDirection == Tova::To ? sliceLeft > sliceRight : sliceLeft < sliceRight;
   return null ? 0 : (sliceLeft - b.left) * b.direction;
-}
-
-inline TovaConstraints range(int left, int right, int direction) {
-  TovaConstraints c;
-  c.setConstraints(left, right, direction);
-  return c;
 }
 
 // A routine name or Info text: a literal with bounds (1 to its length).

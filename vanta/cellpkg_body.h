@@ -1,6 +1,6 @@
 // What the Cellpkg sources share: index ranges walked from the highest
-// index down, checked element access, INTEGER locals and the package's
-// text literals with their bounds.
+// index down, the package helpers for element access and locals, and the
+// package's text literals with their bounds.
 #pragma once
 
 #include <cstddef>
@@ -11,8 +11,12 @@
 
 namespace cellpkg_body {
 
+using package_members::at;
 using package_members::intOf;
+using package_members::range;
 using package_members::setInt;
+using package_members::setTime;
+using package_members::timeOf;
 using package_members::transientCopy;
 using SL = TovaStdLogic;
 
@@ -24,18 +28,6 @@ inline int lowOf(const TovaConstraints& b) { return b.direction == Tova::To ? b.
 template <class F>
 void forEachDown(const TovaConstraints& b, F f) {
   for (long long i = highOf(b); i >= lowOf(b); --i) f(static_cast<int>(i));
-}
-
-// Byte offset of element i, after the index check.
-inline int at(const TovaConstraints& b, int i) {
-  TovaBaseArrayType::checkRangeOfIndexOp(b.left, b.right, b.direction, i);
-  return b.offsetOf(i);
-}
-
-inline TovaConstraints boundsOf(int left, int right, int direction) {
-  TovaConstraints b;
-  b.setConstraints(left, right, direction);
-  return b;
 }
 
 // A STRING literal of the package, bounded 1 to its length.

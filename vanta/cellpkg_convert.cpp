@@ -39,7 +39,7 @@ template <int digits>
 char* hexToVector(TovaConstraints* out, Tova__s4& slv, const char* text) {
   constexpr int top = 4 * digits - 1;
   for (int k = 0; k < digits; ++k) {
-    const char c = text[at(boundsOf(digits, 1, Tova::Downto), k + 1)];
+    const char c = text[at(range(digits, 1, Tova::Downto), k + 1)];
     const int digit = hexValue(c);
     TovaBaseArrayType::checkRangeOfSliceOp(top, 0, Tova::Downto, 4 * k + 3, 4 * k, Tova::Downto);
     char* bits = slv.value + (top - (4 * k + 3));
@@ -104,13 +104,13 @@ char Vanta_cellpkg::G1Li(const char* vector, const TovaConstraints* vectorBounds
 }
 
 char* Vanta_cellpkg::G1KA(TovaConstraints* out, const char* text) {
-  const TovaConstraints b = boundsOf(15, 0, Tova::Downto);
+  const TovaConstraints b = range(15, 0, Tova::Downto);
   Tova__s4 slv_16("slv_16", &IeeeStd_logic_1164->std_logic_vector, &b, nullptr, true);
   return hexToVector<4>(out, slv_16, text);
 }
 
 char* Vanta_cellpkg::G1KK(TovaConstraints* out, const char* text) {
-  const TovaConstraints b = boundsOf(31, 0, Tova::Downto);
+  const TovaConstraints b = range(31, 0, Tova::Downto);
   Tova__s4 slv_32("slv_32", &IeeeStd_logic_1164->std_logic_vector, &b, nullptr, true);
   return hexToVector<8>(out, slv_32, text);
 }
@@ -122,7 +122,7 @@ int Vanta_cellpkg::G1L5(const char* vector) { return patternValue(vector, kQuint
 char* Vanta_cellpkg::G1Lq(TovaConstraints* out, const char* vector, const TovaConstraints* vectorBounds) {
   const int n = vectorBounds->length();
   Tova__s4 j("j", TovaStandardPkg::Integer, TovaSA::intToMem(n), true);
-  const TovaConstraints strBounds = boundsOf(n, 1, Tova::Downto);
+  const TovaConstraints strBounds = range(n, 1, Tova::Downto);
   Tova__s4 str("str", TovaStandardPkg::String, &strBounds, nullptr, true);
   forEachDown(*vectorBounds, [&](int i) {
     const char e = vector[at(*vectorBounds, i)];
@@ -135,9 +135,9 @@ char* Vanta_cellpkg::G1Lq(TovaConstraints* out, const char* vector, const TovaCo
 char* Vanta_cellpkg::G1Ly(TovaConstraints* out, const char* vector, const TovaConstraints* vectorBounds, int Len) {
   const int n = vectorBounds->length();
   Tova__s4 j("j", TovaStandardPkg::Integer, TovaSA::intToMem(1), true);
-  const TovaConstraints strBounds = boundsOf(Len, 1, Tova::Downto);
+  const TovaConstraints strBounds = range(Len, 1, Tova::Downto);
   Tova__s4 str("str", TovaStandardPkg::String, &strBounds, nullptr, true);
-  const TovaConstraints nibbleBounds = boundsOf(3, 0, Tova::Downto);
+  const TovaConstraints nibbleBounds = range(3, 0, Tova::Downto);
   Tova__s4 nibble("nibble", &IeeeStd_logic_1164->std_logic_vector, &nibbleBounds, kNibbles[0].data(), true);
   Tova__s4 full_nibble_count("full_nibble_count", TovaStandardPkg::Integer, TovaSA::intToMem(0), true);
   Tova__s4 remaining_bits("remaining_bits", TovaStandardPkg::Integer, TovaSA::intToMem(0), true);

@@ -1,8 +1,6 @@
 // Cellpkg: the messages of the cell models. Each text is built by one
 // concatenation or on a local line, then handed to the kernel's report; the
 // texts are the package's own.
-#include <cstring>
-
 #include "cellpkg_body.h"
 #include "textio.h"
 
@@ -256,10 +254,8 @@ void Vanta_cellpkg::G1Qm(Tova__s7* process, const char* header, const TovaConstr
   Message message(process);
   setInt(string_length_a, digitsOf(*address_aBounds));
   setInt(string_length_b, digitsOf(*address_bBounds));
-  long long now;
-  std::memcpy(&now, current_time.value, sizeof now);
   message << Text{header, headerBounds} << Text{entity, entityBounds} << lp15 << Text{instance, instanceBounds} << lp16;
-  message.writeTime(now);
+  message.writeTime(timeOf(current_time));
   message << lp17 << kLineFeed;
   TovaConstraints aBounds, bBounds;
   if (kind == kReadAWriteB) {
@@ -281,11 +277,9 @@ void Vanta_cellpkg::G1Qm(Tova__s7* process, const char* header, const TovaConstr
 void Vanta_cellpkg::G1Qs(Tova__s7* process, const char* model, const TovaConstraints* modelBounds) {
   Tova__s4 test_value("test_value", TovaStandardPkg::Time, nullptr, true);
   Message message(process);
-  test_value.resetValue(TovaSA::int64ToMem(kPicosecond));
-  long long value;
-  std::memcpy(&value, test_value.value, sizeof value);
+  setTime(test_value, kPicosecond);
   // 1 ps is 0 only under a resolution coarser than 1 ps.
-  if (value == 0) {
+  if (timeOf(test_value) == 0) {
     message << lp28 << lp29 << lp30 << Text{model, modelBounds} << lp31;
     message.report(SevError);
   }
