@@ -9,8 +9,6 @@ namespace {
 
 Ieee_vital_primitives& primitives() { return *IeeeVital_primitives; }
 
-const char kQ[] = "q";
-
 // The variables' names: the schedules of the plain gates, then those of
 // the exclusive ones (buffered, then inverted).
 constexpr const char* kSchedNames[] = {"a_schd", "b_schd", "c_schd", "d_schd"};
@@ -144,8 +142,7 @@ void VitalGateProcedure<Gate, N, Path>::delayedStep() {
   setTime(dly, d);
   setTime(glch, g);
   const char mappedValue = ResultMap[at(0, 3, Tova::To, newvalue.value[0])];
-  nameBounds->setConstraints(1, 1, Tova::To);
-  p.FsY(process, q, qFirst, qSecond, qDriver, kQ, nameBounds, glitch_data.value, mappedValue, d, XOnly, g, SevWarning);
+  glitchOnQ(process, q, qFirst, qSecond, qDriver, nameBounds, glitch_data.value, mappedValue, d, g);
 }
 
 template <class Gate, int N, VitalGatePath Path>

@@ -341,6 +341,21 @@ class Ieee_vital_primitives : public Tova__s6 {
   class GbJ;
   class GaX;
   class Gc7;
+  // VitalBUF, INV, IDENT; BUFIF1, BUFIF0, INVIF1, INVIF0; AND, OR, NAND,
+  // NOR, XOR, XNOR over a vector (vital_buffer_procedures.h).
+  class GcW;
+  class Geh;
+  class GdD;
+  class Gds;
+  class Gdb;
+  class GeN;
+  class Gey;
+  class G1J;
+  class G1V;
+  class G2h;
+  class G2u;
+  class G26;
+  class G2F;
 };
 
 extern Ieee_vital_primitives* IeeeVital_primitives;

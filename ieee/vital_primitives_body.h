@@ -93,4 +93,14 @@ inline char* transientBytes(const char* bytes, int n, int size) {
   return copy;
 }
 
+// The last step of a concurrent procedure's delayed loop: VitalGlitchOnEvent
+// on its output "q" in mode XOnly, glitches reported as warnings.
+inline void glitchOnQ(Tova__s7* process, Tova__s1* q, int qFirst, int qSecond, Tova__s2* qDriver,
+                      TovaConstraints* nameBounds, char* glitchData, char value, long long dly, long long glch) {
+  static const char kQ[] = "q";
+  nameBounds->setConstraints(1, 1, Tova::To);
+  IeeeVital_primitives->FsY(process, q, qFirst, qSecond, qDriver, kQ, nameBounds, glitchData, value, dly, XOnly, glch,
+                            SevWarning);
+}
+
 }  // namespace vital_primitives_body

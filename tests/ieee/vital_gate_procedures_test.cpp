@@ -1,6 +1,8 @@
 // The concurrent gate procedures on the kernel, through the scenario
 // harness: a calling process that owns the object, the output's driver and
 // one wait record on every input, re-armed by the object at its waits.
+#include "vital_gate_procedures.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,8 +11,8 @@
 #include <vector>
 
 #include "scenario.h"
-#include "vital_gate_procedures.h"
 #include "vital_primitives_testing.h"
+#include "vital_procedure_testing.h"
 
 namespace {
 
@@ -18,8 +20,9 @@ using scenario::Events;
 using scenario::ns;
 using vital_primitives_testing::pkg;
 
-using Delay = std::array<long long, 2>;  // tr01, tr10
-const Delay kZero = {0, 0};
+using vital_procedure_testing::Delay;
+using vital_procedure_testing::kZero;
+using GateRun = vital_procedure_testing::ProcedureRun;
 
 struct Step {
   int input;
@@ -27,20 +30,12 @@ struct Step {
   char value;
 };
 
-struct GateRun {
-  Events events;
-  scenario::Reports reports;
-  char settled = '?';
-  int resumeState = -1;
-  std::vector<int> returned;
-};
-
 // Hands the object its actuals: q, the inputs in order, their delays.
 template <class G>
-void setGate(G& g, scenario::Process& self, Tova__s1* q, const std::vector<Tova__s1*>& in,
-             const std::vector<Delay>& tpd, const char* map) {
-  auto d = [&](int i) { return reinterpret_cast<const char*>(tpd[static_cast<std::size_t>(i)].data()); };
-  Tova__s2* driver = self.driver(q);
+void setGate(G& g, scenario::Process& self, Tova__s2* driver, Tova__s1* q, const std::vector<Tova__s1*>& in,
+             const std::vector<Delay>& tpd) {
+  auto d = [&](int i) { return vital_procedure_testing::bytesOf(tpd[static_cast<std::size_t>(i)]); };
+  const char* map = vital_procedure_testing::defaultMap();
   if constexpr (G::kInputs == 2)
     g.set(&self, q, 0, 0, driver, in[0], 0, 0, in[1], 0, 0, d(0), d(1), map);
   else if constexpr (G::kInputs == 3)
@@ -61,30 +56,15 @@ GateRun runGate(const std::string& initial, const std::vector<Delay>& tpd, const
   Tova__s1* q = s.logic("q", qInit);
   for (const Step& st : steps) s.step(in[static_cast<std::size_t>(st.input)], st.time, st.value);
   G gate;
-  GateRun run;
-  scenario::Process& caller = s.process("caller", {}, [&](scenario::Process& self) {
-    if (self.activations == 1) setGate(gate, self, q, in, tpd, IeeeVital_timing->vitaldefaultresultmap.value);
-    const int r = gate.execute();
-    run.returned.push_back(r);
-    if (r == 0) self.getWaitInfo()->setStatus(true);
-  });
-  for (Tova__s1* x : in) caller.sensitiveTo(x);
-  caller.rearms = false;
-  caller.drive(q);
-  s.watch(q);
-  const scenario::Result r = s.run(until);
-  EXPECT_EQ(r.error, "");
-  run.events = s.events(q);
-  run.reports = r.reports;
-  run.settled = scenario::literal(q->value[0]);
-  run.resumeState = gate.resumeState;
+  const auto set = [&](scenario::Process& self, Tova__s2* driver) { setGate(gate, self, driver, q, in, tpd); };
+  GateRun run = vital_procedure_testing::runProcedure(s, gate, q, in, set, until);
+  EXPECT_EQ(run.error, "");
   return run;
 }
 
 TEST(VitalGateProcedures, And2WithDelays) {
   const GateRun r = runGate<Ieee_vital_primitives::G6A>(
-      "11", {{2 * ns, 3 * ns}, {5 * ns, 7 * ns}}, {{1, 20 * ns, '0'}, {1, 24 * ns, '1'}, {0, 40 * ns, '0'}},
-      100 * ns);
+      "11", {{2 * ns, 3 * ns}, {5 * ns, 7 * ns}}, {{1, 20 * ns, '0'}, {1, 24 * ns, '1'}, {0, 40 * ns, '0'}}, 100 * ns);
   EXPECT_EQ(r.events, (Events{{5 * ns, 0, '1'}, {27 * ns, 0, 'X'}, {29 * ns, 0, '1'}, {43 * ns, 0, '0'}}));
   EXPECT_TRUE(r.reports.empty());
   EXPECT_EQ(r.resumeState, 2);
@@ -102,8 +82,8 @@ TEST(VitalGateProcedures, And2WithZeroDelays) {
 }
 
 TEST(VitalGateProcedures, Xnor2WithAnXInput) {
-  const GateRun r = runGate<Ieee_vital_primitives::G7R>("X0", {{1 * ns, 2 * ns}, {1 * ns, 2 * ns}},
-                                                        {{1, 10 * ns, '1'}}, 50 * ns);
+  const GateRun r =
+      runGate<Ieee_vital_primitives::G7R>("X0", {{1 * ns, 2 * ns}, {1 * ns, 2 * ns}}, {{1, 10 * ns, '1'}}, 50 * ns);
   EXPECT_EQ(r.events, (Events{{2 * ns, 0, 'X'}}));
   const GateRun zero = runGate<Ieee_vital_primitives::G7R>("X0", {kZero, kZero}, {{1, 10 * ns, '1'}}, 50 * ns);
   EXPECT_EQ(zero.events, (Events{{0, 1, 'X'}}));
@@ -163,12 +143,12 @@ GateCase gate(const char* name, Kind kind) {
 
 using P = Ieee_vital_primitives;
 const GateCase kGates[] = {
-    gate<P::G6A>("AND2", Kind::And),  gate<P::G6Q>("OR2", Kind::Or),    gate<P::G7k>("NAND2", Kind::And),
-    gate<P::G7B>("NOR2", Kind::Or),   gate<P::G75>("XOR2", Kind::Xor),  gate<P::G7R>("XNOR2", Kind::Xor),
-    gate<P::G8a>("AND3", Kind::And),  gate<P::G8v>("OR3", Kind::Or),    gate<P::G98>("NAND3", Kind::And),
-    gate<P::G9t>("NOR3", Kind::Or),   gate<P::G8P>("XOR3", Kind::Xor),  gate<P::G9M>("XNOR3", Kind::Xor),
-    gate<P::Gaa>("AND4", Kind::And),  gate<P::Gaz>("OR4", Kind::Or),    gate<P::Gbk>("NAND4", Kind::And),
-    gate<P::GbJ>("NOR4", Kind::Or),   gate<P::GaX>("XOR4", Kind::Xor),  gate<P::Gc7>("XNOR4", Kind::Xor),
+    gate<P::G6A>("AND2", Kind::And), gate<P::G6Q>("OR2", Kind::Or),   gate<P::G7k>("NAND2", Kind::And),
+    gate<P::G7B>("NOR2", Kind::Or),  gate<P::G75>("XOR2", Kind::Xor), gate<P::G7R>("XNOR2", Kind::Xor),
+    gate<P::G8a>("AND3", Kind::And), gate<P::G8v>("OR3", Kind::Or),   gate<P::G98>("NAND3", Kind::And),
+    gate<P::G9t>("NOR3", Kind::Or),  gate<P::G8P>("XOR3", Kind::Xor), gate<P::G9M>("XNOR3", Kind::Xor),
+    gate<P::Gaa>("AND4", Kind::And), gate<P::Gaz>("OR4", Kind::Or),   gate<P::Gbk>("NAND4", Kind::And),
+    gate<P::GbJ>("NOR4", Kind::Or),  gate<P::GaX>("XOR4", Kind::Xor), gate<P::Gc7>("XNOR4", Kind::Xor),
 };
 
 // Distinct delays per input: tr01 (k + 1) ns, tr10 (k + 1) ns + 300 ps.
@@ -217,8 +197,8 @@ TEST(VitalGateProcedures, SettleOnTheZeroDelayFunction) {
         final[static_cast<std::size_t>(input)] = v;
       }
       for (bool zero : {false, true}) {
-        const std::vector<Delay> tpd = zero ? std::vector<Delay>(static_cast<std::size_t>(g.inputs), kZero)
-                                            : delaysFor(g.inputs);
+        const std::vector<Delay> tpd =
+            zero ? std::vector<Delay>(static_cast<std::size_t>(g.inputs), kZero) : delaysFor(g.inputs);
         const GateRun r = g.run(initial, tpd, steps, 100 * ns, 'U');
         EXPECT_EQ(r.settled, g.zeroDelay(final)) << g.name << " from " << initial << " to " << final;
         EXPECT_EQ(r.resumeState, zero ? 1 : 2) << g.name;
