@@ -237,46 +237,65 @@ void indexStart(const TovaType* index, int* left, int* direction) {
 
 }  // namespace
 
-char* TovaBaseArrayType::conCatItems(char*, TovaConstraints* out, const TovaBaseArrayType* resultType,
-                                     const TovaArg* items, int count) {
-  struct Piece {
-    const char* bytes;
-    const TovaConstraints* bounds;  // null for an element
-    char element;
-  };
-  std::vector<Piece> pieces;
-  int es = resultType->elementSize();
-  long long total = 0;
+namespace {
+
+// One operand of a concatenation: an array (bytes, bounds) or an element.
+struct ConCatPiece {
+  const char* bytes;
+  const TovaConstraints* bounds;  // null for an element
+  char element;
+};
+
+// Calls f on each operand of the list up to 'e'; a malformed list is a hard
+// error.
+template <class F>
+void forEachConCatPiece(const TovaArg* items, int count, F f) {
   for (int i = 0; i < count;) {
     int tag = items[i].integer();
-    if (tag == 'e') break;
+    if (tag == 'e') return;
     if (tag == 'a' && i + 2 < count) {
-      Piece p{items[i + 1].ptr<const char>(), items[i + 2].ptr<const TovaConstraints>(), 0};
-      total += p.bounds->length();
-      pieces.push_back(p);
+      f(ConCatPiece{items[i + 1].ptr<const char>(), items[i + 2].ptr<const TovaConstraints>(), 0});
       i += 3;
     } else if (tag == 'c' && i + 1 < count) {
-      pieces.push_back(Piece{nullptr, nullptr, static_cast<char>(items[i + 1].integer())});
-      total += 1;
+      f(ConCatPiece{nullptr, nullptr, static_cast<char>(items[i + 1].integer())});
       i += 2;
     } else {
       globalKernel->raise("malformed concatenation operand list");
     }
   }
+}
+
+}  // namespace
+
+// Two passes over the operands, so that a concatenation allocates nothing but
+// its transient result: the length and bounds first, then the bytes.
+char* TovaBaseArrayType::conCatItems(char*, TovaConstraints* out, const TovaBaseArrayType* resultType,
+                                     const TovaArg* items, int count) {
+  int es = resultType->elementSize();
+  long long total = 0;
+  bool any = false;
+  ConCatPiece lead{nullptr, nullptr, 0};
+  bool leadFound = false;
+  const TovaConstraints* last = nullptr;
+  forEachConCatPiece(items, count, [&](const ConCatPiece& piece) {
+    any = true;
+    last = piece.bounds;
+    total += piece.bounds ? piece.bounds->length() : 1;
+    if (!leadFound && (!piece.bounds || piece.bounds->length() != 0)) {
+      lead = piece;
+      leadFound = true;
+    }
+  });
   // Bounds: those of the first non-null array operand when it leads, the
   // index subtype's start when an element leads; all null gives the last.
   int left = 0, direction = Tova::To;
-  std::size_t lead = 0;
-  while (lead < pieces.size() && pieces[lead].bounds && pieces[lead].bounds->length() == 0) ++lead;
-  if (lead == pieces.size()) {
-    if (!pieces.empty()) {
-      *out = *pieces.back().bounds;
-      return TovaMemPool::getTransientMemory(0);
-    }
-    indexStart(resultType->indexType(1), &left, &direction);
-  } else if (pieces[lead].bounds) {
-    left = pieces[lead].bounds->left;
-    direction = pieces[lead].bounds->direction;
+  if (!leadFound && any) {
+    *out = *last;
+    return TovaMemPool::getTransientMemory(0);
+  }
+  if (leadFound && lead.bounds) {
+    left = lead.bounds->left;
+    direction = lead.bounds->direction;
   } else {
     indexStart(resultType->indexType(1), &left, &direction);
   }
@@ -284,7 +303,7 @@ char* TovaBaseArrayType::conCatItems(char*, TovaConstraints* out, const TovaBase
   out->setConstraints(left, n == 0 ? left - direction : left + (n - 1) * direction, direction);
   char* result = TovaMemPool::getTransientMemory(static_cast<std::size_t>(total * es));
   char* p = result;
-  for (const Piece& piece : pieces) {
+  forEachConCatPiece(items, count, [&](const ConCatPiece& piece) {
     if (piece.bounds) {
       std::size_t bytes = static_cast<std::size_t>(piece.bounds->length()) * es;
       if (bytes) std::memcpy(p, piece.bytes, bytes);
@@ -294,7 +313,7 @@ char* TovaBaseArrayType::conCatItems(char*, TovaConstraints* out, const TovaBase
       *p = piece.element;
       p += es;
     }
-  }
+  });
   return result;
 }
 

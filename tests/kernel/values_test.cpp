@@ -181,6 +181,19 @@ TEST(Concatenation, BoundsFollowTheLeftOperandOrTheIndexSubtype) {
   EXPECT_EQ(out.left, 1);
   EXPECT_EQ(out.right, 3);
   EXPECT_EQ(std::string(r, 3), "xyz");
+  // A null array first does not lead; null arrays alone give the last one's bounds.
+  TovaConstraints empty;
+  empty.setConstraints(4, 3, 1);
+  r = TovaBaseArrayType::conCat(nullptr, &out, &vec, 'a', a, &empty, 'a', a, &ab, 'e');
+  EXPECT_EQ(out.left, 7);
+  EXPECT_EQ(out.right, 5);
+  EXPECT_EQ(std::vector<char>(r, r + 3), (std::vector<char>{2, 3, 3}));
+  TovaConstraints otherEmpty;
+  otherEmpty.setConstraints(9, 10, -1);
+  TovaBaseArrayType::conCat(nullptr, &out, &vec, 'a', a, &empty, 'a', b, &otherEmpty, 'e');
+  EXPECT_EQ(out.left, 9);
+  EXPECT_EQ(out.right, 10);
+  EXPECT_EQ(out.length(), 0);
 }
 
 }  // namespace
