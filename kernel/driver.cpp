@@ -31,6 +31,7 @@ void Tova__s2::__f5(int first, int last) {
   for (int e = first; e <= last; ++e) {
     if (registered_[e]) continue;
     registered_[e] = 1;
+    ++registeredCount_;
     std::vector<TovaSource>& src = net->elements[signal_->rootOffset() + e].sources;
     if (!src.empty() && !net->resolved)
       globalKernel->raise("unresolved signal " + std::string(net->signal->name()) + " has more than one source");
@@ -83,7 +84,8 @@ void Tova__s2::assignNext(int offset, int count) {
     // A slot value is replaced even by the driving value, as a transaction would be.
     if (!slot_[e]) {
       if (sameElement(driving_.data() + e * es, v, es)) continue;
-      if (!registered_[e]) globalKernel->raise("element of " + std::string(signal_->name()) + " is not driven here");
+      if (registeredCount_ != count_ && !registered_[e])
+        globalKernel->raise("element of " + std::string(signal_->name()) + " is not driven here");
       ++slotted_;
     }
     if (!entry) entry = s.scheduleNext(this, offset + k, count - k);

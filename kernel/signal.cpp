@@ -118,6 +118,7 @@ bool Tova__s1::__f2() const {
   const TovaNet* n = net();
   std::uint64_t cycle = TovaScheduler::instance().cycle();
   if (n->lastEventCycle != cycle) return false;
+  if (count_ == n->count) return true;  // the whole net: an event of any element is ours
   for (int e = 0; e < count_; ++e)
     if (n->elements[rootOffset_ + e].eventCycle == cycle) return true;
   return false;

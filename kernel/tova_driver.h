@@ -78,6 +78,7 @@ class Tova__s2 {
   std::vector<char> stageBytes_;
   std::vector<char> driving_;
   std::vector<char> registered_;
+  int registeredCount_ = 0;
   std::vector<TovaTransaction*> pending_;
   // Per element: the next-delta value, and the number of the delta list
   // entry that applies it (0: no slot value).
