@@ -233,12 +233,10 @@ const char* Behavior::joinInitGenerics(Arch::G first, int count) {
 void Behavior::execute() {
   if (isTrue(first_time)) firstRun();
   sample();
+  if (owner->generic(Arch::timingcheckson).value[0]) timingChecks();
   portViolations();
   convertAddresses();
-  violationclkab.value[0] = SL::Zero;
-  setBool(violationclkab_s0, false);
-  setBool(violation_s1, false);
-  setBool(violation_s3, false);
+  clockChecks();
   setBool(wr_a_later, false);
   setBool(wr_b_later, false);
   portA();

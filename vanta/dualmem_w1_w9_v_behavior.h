@@ -70,8 +70,11 @@ class Vanta_dualmem_w1_w9_dualmem_w1_w9_v_vitalbehavior : public Tova__s7 {
   void fit(Vanta_dualmem_w1_w9_dualmem_w1_w9_v::G generic, Tova__s4& unbound, Tova__s4& fitted, const char* name);
   void sample();
   void convertAddresses();
-  // The ports' violation flags.
+  // The setup/hold and period checks (with timingcheckson), the ports'
+  // violation flags and the clock-to-clock collision checks.
+  void timingChecks();
   void portViolations();
+  void clockChecks();
   // The clock-edge operations of each port, then READ_FIRST's writes.
   void portA();
   void portB();

@@ -1,5 +1,5 @@
 // The block RAM model's behaviour process, the rest of an activation: the
-// ports' violation flags, their clock-edge operations by write mode with
+// timing checks, the two ports' clock-edge operations by write mode with
 // their collisions, and the outputs through their path delays.
 #include <string>
 
@@ -18,7 +18,67 @@ namespace {
 using SL = TovaStdLogic;
 
 constexpr int kReadFirst = 1, kNoChange = 2;
+constexpr long long kRemoval = 1000;  // 1 ps
+constexpr char kRisingEdge = 8;       // 'R' of VitalTableSymbolType
 constexpr char kOnEvent = 0;
+
+// A checked input bit: its delayed signal and element offset, its name in
+// messages, and its setup/hold generics' element (the first setup generic
+// of the pin, its _negedge_posedge one; the others follow it).
+struct CheckedBit {
+  Tova__s1 Arch::*signal;
+  int offset;
+  std::string name;
+  int setupGeneric;
+  int element;  // byte offset / 8 inside the generics
+  bool portA;
+  bool data;  // enabled by the write enable too
+};
+
+// The 41 checks in call order, each with its slot (its variables' index).
+struct Check {
+  int slot;
+  CheckedBit bit;
+};
+
+std::vector<Check> makeChecks() {
+  std::vector<Check> checks;
+  auto pin = [&](int slot, Tova__s1 Arch::*signal, const char* name, int setup, bool a) {
+    checks.push_back({slot, {signal, 0, name, setup, 0, a, false}});
+  };
+  auto vector = [&](int firstSlot, Tova__s1 Arch::*signal, const char* name, int left, int setup, bool a, bool data) {
+    for (int i = 0; i <= left; ++i)
+      checks.push_back({firstSlot + i, {signal, left - i, std::string(name) + "(" + std::to_string(i) + ")", setup,
+                                        left - i, a, data}});
+  };
+  const int s = Arch::tsetup_first;
+  pin(15, &Arch::ena_ipd, "ENA", s + 4, true);
+  pin(16, &Arch::ssra_ipd, "SSRA", s + 6, true);
+  pin(17, &Arch::wea_ipd, "WEA", s + 8, true);
+  vector(0, &Arch::addra_ipd, "ADDRA", 13, s + 0, true, false);
+  vector(14, &Arch::dia_ipd, "DIA", 0, s + 2, true, true);
+  pin(38, &Arch::enb_ipd, "ENB", s + 16, false);
+  pin(39, &Arch::ssrb_ipd, "SSRB", s + 18, false);
+  pin(40, &Arch::web_ipd, "WEB", s + 20, false);
+  vector(18, &Arch::addrb_ipd, "ADDRB", 10, s + 10, false, false);
+  vector(29, &Arch::dib_ipd, "DIB", 7, s + 12, false, true);
+  vector(37, &Arch::dipb_ipd, "DIPB", 0, s + 14, false, true);
+  return checks;
+}
+
+const std::vector<Check>& checks() {
+  static const std::vector<Check> table = makeChecks();
+  return table;
+}
+
+long long timeAt(const Tova__s4& g, int element) {
+  long long t;
+  std::memcpy(&t, g.value + 8 * element, 8);
+  return t;
+}
+
+const Literal kHeader("/DUALMEM_W1_W9");
+const Literal kClka("CLKA"), kClkb("CLKB");
 
 // Position of bit `bit` of word `word` in a Two_D_array_type value, the
 // indexes checked first.
@@ -35,7 +95,46 @@ int wordByte(int word) {
 
 }  // namespace
 
-// ---- violation flags
+// ---- timing checks
+
+void Behavior::timingChecks() {
+  Arch& a = *owner;
+  Ieee_std_logic_1164& logic = *IeeeStd_logic_1164;
+  const char xon = a.generic(Arch::xon).value[0], msgon = a.generic(Arch::msgon).value[0];
+  const bool enA = logic.G4T(ena_ipd_sampled.value[0]) == SL::One;
+  const bool enB = logic.G4T(enb_ipd_sampled.value[0]) == SL::One;
+  const bool weA = logic.G4T(wea_ipd_sampled.value[0]) == SL::One;
+  const bool weB = logic.G4T(web_ipd_sampled.value[0]) == SL::One;
+  for (const Check& c : checks()) {
+    const CheckedBit& b = c.bit;
+    // The enables are the controls sampled at the port's last clock event;
+    // the port's own enable is always checked.
+    const bool en = b.portA ? enA : enB;
+    const bool self = b.signal == &Arch::ena_ipd || b.signal == &Arch::enb_ipd;
+    const bool enabled = self || (en && (!b.data || (b.portA ? weA : weB)));
+    Tova__s1& ref = b.portA ? a.clka_ipd : a.clkb_ipd;
+    const Literal name(b.name);
+    const Literal& refName = b.portA ? kClka : kClkb;
+    const Tova__s4& setupNeg = a.genericObjects[b.setupGeneric];
+    const Tova__s4& setupPos = a.genericObjects[b.setupGeneric + 1];
+    const Tova__s4& holdNeg = a.genericObjects[b.setupGeneric + 22];
+    const Tova__s4& holdPos = a.genericObjects[b.setupGeneric + 23];
+    IeeeVital_timing->GaV(this, tviol[c.slot].value, tmkr[c.slot].value, &(a.*b.signal), b.offset, b.offset, name.text,
+                          &name.bounds, 0, &ref, 0, 0, refName.text, &refName.bounds, 0, timeAt(setupPos, b.element),
+                          timeAt(setupNeg, b.element), timeAt(holdNeg, b.element), timeAt(holdPos, b.element),
+                          enabled, kRisingEdge, kHeader.text, &kHeader.bounds, xon, msgon, SevWarning, 1, 1, 1, 1);
+  }
+  const std::pair<Tova__s1*, bool> clocks[] = {{&a.clka_ipd, enA}, {&a.clkb_ipd, enB}};
+  for (const auto& [clock, enabled] : clocks) {
+    const bool isA = clock == &a.clka_ipd;
+    const Literal& name = isA ? kClka : kClkb;
+    IeeeVital_timing->Gdk(this, (isA ? pviol_clka : pviol_clkb).value, (isA ? pinfo_clka : pinfo_clkb).value, clock,
+                          0, 0, name.text, &name.bounds, 0, 0,
+                          timeAt(a.generic(isA ? Arch::tpw_clka_posedge : Arch::tpw_clkb_posedge), 0),
+                          timeAt(a.generic(isA ? Arch::tpw_clka_negedge : Arch::tpw_clkb_negedge), 0), enabled,
+                          kHeader.text, &kHeader.bounds, xon, msgon, SevWarning);
+  }
+}
 
 // The OR of each port's flags, left to right through std_logic_1164.
 void Behavior::portViolations() {
@@ -46,6 +145,59 @@ void Behavior::portViolations() {
   v = pviol_clkb.value[0];
   for (int k = kPortABits; k < kCheckedBits; ++k) v = logic.G1g(v, tviol[k].value[0]);
   violationb.value[0] = v;
+}
+
+// Two clock edges less than 1 ns apart while both ports touch the shared
+// bit and one of them writes: the collision window, always marked 'X' and
+// never reported by the check itself.
+void Behavior::clockChecks() {
+  Arch& a = *owner;
+  violationclkab.value[0] = SL::Zero;
+  setBool(violationclkab_s0, false);
+  setBool(violation_s1, false);
+  setBool(violation_s3, false);
+  if (intOf(collision_type) != 0) {
+    const char weA = wea_ipd_sampled.value[0], weB = web_ipd_sampled.value[0];
+    const int modeA = intOf(wr_mode_a), modeB = intOf(wr_mode_b);
+    const bool e = isTrue(has_overlap) && ena_ipd_sampled.value[0] == SL::One && enb_ipd_sampled.value[0] == SL::One;
+    auto lastEventsDiffer = [&] { return a.clka_ipd.getLastEvent() != a.clkb_ipd.getLastEvent(); };
+    long long setupAll, setupReadFirst;
+    std::memcpy(&setupAll, a.setup_all.value, 8);
+    std::memcpy(&setupReadFirst, a.setup_read_first.value, 8);
+    struct ClockCheck {
+      Tova__s4* violation;
+      Tova__s4* data;
+      bool bTests;  // clkb tested against clka
+      long long recovery;
+      bool enabled;
+    };
+    const ClockCheck table[] = {
+        {&tviol_clkb_clka_all, &tmkr_clkb_clka_all, true, setupAll,
+         e && ((weB == SL::One && modeB != kReadFirst) ||
+               (weA == SL::One && modeA != kReadFirst && weB == SL::Zero))},
+        {&tviol_clka_clkb_all, &tmkr_clka_clkb_all, false, setupAll,
+         e && ((weA == SL::One && modeA != kReadFirst) ||
+               (weB == SL::One && weA == SL::Zero && modeB != kReadFirst))},
+        {&tviol_clkb_clka_read_first, &tmkr_clkb_clka_read_first, true, setupReadFirst,
+         e && weB == SL::One && modeB == kReadFirst && lastEventsDiffer()},
+        {&tviol_clka_clkb_read_first, &tmkr_clka_clkb_read_first, false, setupReadFirst,
+         e && weA == SL::One && modeA == kReadFirst && lastEventsDiffer()},
+    };
+    for (const ClockCheck& c : table) {
+      Tova__s1& test = c.bTests ? a.clkb_ipd : a.clka_ipd;
+      Tova__s1& ref = c.bTests ? a.clka_ipd : a.clkb_ipd;
+      const Literal& testName = c.bTests ? kClkb : kClka;
+      const Literal& refName = c.bTests ? kClka : kClkb;
+      IeeeVital_timing->GcK(this, c.violation->value, c.data->value, &test, 0, 0, testName.text, &testName.bounds, 0,
+                            &ref, 0, 0, refName.text, &refName.bounds, 0, c.recovery, kRemoval, 1, c.enabled, kRisingEdge,
+                            kHeader.text, &kHeader.bounds, 1, 0, SevWarning, 1, 1, 1, 1);
+    }
+  }
+  Ieee_std_logic_1164& logic = *IeeeStd_logic_1164;
+  violationclkab.value[0] =
+      logic.G1g(logic.G1g(logic.G1g(tviol_clkb_clka_all.value[0], tviol_clka_clkb_all.value[0]),
+                          tviol_clkb_clka_read_first.value[0]),
+                tviol_clka_clkb_read_first.value[0]);
 }
 
 // ---- port operations

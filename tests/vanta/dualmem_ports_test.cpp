@@ -144,7 +144,7 @@ TEST(DualmemPorts, InvalidAddresses) {
   d.s.step(d.web, 20 * ns, '1');
   d.s.step(d.clkb, 25 * ns, '1');
   d.s.step(d.clkb, 30 * ns, '0');
-  d.s.step(d.clka, 25 * ns, '1');  // a read: DOA unchanged
+  d.s.step(d.clka, 27 * ns, '1');  // a read: DOA unchanged (2 ns after clkb: no collision)
   d.s.step(d.clka, 30 * ns, '0');
   d.s.step(d.wea, 32 * ns, '1');  // WRITE_FIRST with DIA 'H'
   d.s.step(d.dia, 32 * ns, 'H');
