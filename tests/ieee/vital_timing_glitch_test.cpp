@@ -296,3 +296,22 @@ TEST(VitalTimingGlitch, PathDelayOfOneTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VitalTimingGlitch, ReportGlitchTexts) {
+  Ieee_vital_timing* p = timingPackage();
+  const TovaConstraints routine = bounds(1, 11, Tova::To), name = bounds(1, 4, Tova::To);
+  EXPECT_EQ(reportsOf([&] { p->FjU(nullptr, "VitalGlitch", &routine, "dout", &name, 1500000, SL::H, 20 * ns,
+                                   SL::Z, 7, 1, SevNote); }),
+            (std::vector<Report>{{"Note",
+                                  "VitalGlitch: GLITCH Detected on port dout(7); Preempted Future Value := H @ 1.5 "
+                                  "ns; Newly Scheduled Value := Z @ 20 ns;"}}));
+  EXPECT_EQ(reportsOf([&] { p->FjU(nullptr, "VitalGlitch", &routine, "dout", &name, 20 * ns, SL::One, 0, SL::U, 0,
+                                   0, SevError); }),
+            (std::vector<Report>{{"Error",
+                                  "VitalGlitch: GLITCH Detected on port dout ; Negative Preempted Value := 1 @ 20 "
+                                  "ns; Newly Scheduled Value := U @ 0 ns;"}}));
+}
+
+}  // namespace
