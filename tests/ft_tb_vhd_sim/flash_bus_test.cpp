@@ -31,7 +31,8 @@ std::string bits(unsigned value, int width) {
 
 // What the tests read after each edge: flash's ports and signals as text.
 struct FlashSample {
-  std::string ack, web, dib, addrb, addra, wea, en_flash, mcs, byte_cnt, re_conf, reconf_b, mw_n, dia, mq_dl;
+  std::string ack, web, dib, addrb, addra, wea, en_flash, mcs, byte_cnt, re_conf, reconf_b, mw_n, dia, mq_dl, rdata,
+      md;
 };
 
 class Work_flash_bus_test : public TestBenchRegion {
@@ -79,7 +80,8 @@ class Work_flash_bus_test_monitor : public Tova__s7 {
     const Work_flash_behavioral* f = unit->flash;
     return {text(unit->ack),     text(f->web),      text(f->dib),     text(f->addrb),    text(f->addra),
             text(f->wea),        text(f->en_flash), text(unit->mcs),  text(f->byte_cnt), text(f->re_conf),
-            text(unit->reconf_b), text(unit->mw_n), text(f->dia),     text(f->mq_dl)};
+            text(unit->reconf_b), text(unit->mw_n), text(f->dia),     text(f->mq_dl),    text(unit->rdata),
+            text(unit->md)};
   }
 
   void put(const BusCycle& c) {
@@ -333,6 +335,34 @@ TEST(FlashRam, GenericMapCallbackTakesGivenPairs) {
   EXPECT_EQ(textOf(ram->generic(Ram::write_mode_a)), "WRITE_FIRST");
   EXPECT_EQ(textOf(ram->generic(Ram::write_mode_b)), "NO_CHANGE");
   EXPECT_EQ(ram->generic(Ram::init_b).bounds->length(), 12);
+}
+
+// A byte written into the window is stored by the RAM at the next edge; a
+// later bus cycle at its address loads addrb, and the edge after that, with
+// web '0', puts the byte on rdata (port B does not change its output on a
+// write). Byte 1 keeps clear of the bit that port A reads while idle (bit 0).
+TEST(FlashRam, BufferReadsBackBitReversedBelow600AndAsWrittenAbove) {
+  FlashRun r = run({{2, write(0x401, 0x01)}, {4, read(0x401)}, {6, write(0x601, 0x01)}, {8, read(0x601)},
+                    {10, write(0x5FE, 0xC4)}, {12, read(0x7FE)}},
+                   13, true);
+  EXPECT_EQ(r.at(5).rdata, bits(0x80, 8));
+  EXPECT_EQ(r.at(9).rdata, bits(0x01, 8));
+  EXPECT_EQ(r.at(13).rdata, bits(0x23, 8));
+  // rdata follows addrb, not the decode: idle cycles read byte X"100".
+  EXPECT_EQ(r.at(6).rdata, bits(0, 8));
+}
+
+// Port A streams the buffer bits onto md, one edge behind its output doa:
+// bit position 8 x byte + bit, so the bits of byte 1 (X"80" here) leave
+// least significant first.
+TEST(FlashRam, TransferStreamsBufferBitsOntoMd) {
+  const int T = 4;
+  FlashRun r = run({{2, write(0x401, 0x01)}, {T, write(0x000, 0x01)}}, T + 40, true);
+  // Position n is read at edge T+2n+1 and T+2n+2 (addra is n after T+2n);
+  // flash's md follows doa one edge later.
+  std::string stream;
+  for (int n = 0; n < 16; ++n) stream += r.at(T + 2 * n + 2).md;
+  EXPECT_EQ(stream, "00000000" "00000001");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 // T+50, and mc pulses on the 24 odd edges 23 to 69 (900 to 2740 ns).
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "support/program_run.h"
 #include "support/waveform.h"
 
@@ -100,6 +102,15 @@ TEST_F(Run5us, FlashSelectAndClockOfTheTransfer) {
   EXPECT_EQ(wave().at(tb + "mq", 5000 * kNs), "0");
 }
 
+// md changes with mc's falling edge and holds through its rising edge: the
+// bits of the three bytes written bit-reversed (02 03 04), most
+// significant first, one per pulse of mc.
+TEST_F(Run5us, MdCarriesTheThreeBytesMostSignificantBitFirst) {
+  std::string bits;
+  for (int i = 0; i < 24; ++i) bits += wave().at(tb + "md", edge(23 + 2 * i) - 1);
+  EXPECT_EQ(bits, "00000010" "00000011" "00000100");
+}
+
 TEST_F(Run5us, ConstantLinesAndThePullUp) {
   EXPECT_EQ(wave().at(tb + "prog_b", 0), "U");
   EXPECT_EQ(wave().firstTime(tb + "prog_b", "H"), 20 * kNs);
@@ -141,11 +152,24 @@ TEST(Program, ListShowsTheBenchLoaderFlashAndRamProcessesInOrder) {
        {":ft_tb_vhd:_p108", ":ft_tb_vhd:_p109", ":ft_tb_vhd:_p110", ":ft_tb_vhd:_p111", ":ft_tb_vhd:_p117",
         ":ft_tb_vhd:tb", ":ft_tb_vhd:uut:uut:_p60", ":ft_tb_vhd:uut:uut:_p61", ":ft_tb_vhd:uut:uut:_p62",
         ":ft_tb_vhd:uut:uut:_p63", ":ft_tb_vhd:uut:uut2:_p96", ":ft_tb_vhd:uut:uut2:_p97", ":ft_tb_vhd:uut:uut2:_p98",
-        ":ft_tb_vhd:uut:uut2:_p147", ":ft_tb_vhd:uut:uut2:i_buf:"}) {
+        ":ft_tb_vhd:uut:uut2:_p147", ":ft_tb_vhd:uut:uut2:i_buf:vitalbehavior",
+        ":ft_tb_vhd:uut:uut2:i_buf:wiredelay:_p63476"}) {
     std::size_t next = r.out.find(expected, at);
     EXPECT_NE(next, std::string::npos) << expected;
     if (next != std::string::npos) at = next;
   }
+  // 58 in all: the bench's 6, the loader's 4, flash's 4, the RAM's behaviour
+  // and its 43 wire delays.
+  std::istringstream lines(r.out.substr(r.out.find("processes, in registration order:")));
+  std::string line;
+  int processes = 0, wireDelays = 0;
+  while (std::getline(lines, line)) {
+    if (line.find(" :ft_tb_vhd:") == std::string::npos) continue;
+    ++processes;
+    if (line.find(":i_buf:wiredelay:") != std::string::npos) ++wireDelays;
+  }
+  EXPECT_EQ(processes, 58);
+  EXPECT_EQ(wireDelays, 43);
   // Port associations through element actuals.
   EXPECT_NE(r.out.find("port out reconf_b: std_logic  => :ft_tb_vhd:uut:fpga_ctrl(2)"), std::string::npos);
   EXPECT_NE(r.out.find("port out md: std_logic  => :ft_tb_vhd:uut:fpga_ctrl(0)"), std::string::npos);
