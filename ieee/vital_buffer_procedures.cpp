@@ -15,21 +15,6 @@ long long timeAt(const char* delays, int k) {
   return t;
 }
 
-// A variable of a type that does not depend on the actuals.
-void declare(Tova__s4& v, const char* name, const TovaType* type) {
-  package_members::rebuild(v, name, type, static_cast<const char*>(nullptr), false);
-  v.setDefaultValue(nullptr);
-}
-
-// An array variable, empty until set gives it its bounds.
-void declareArray(Tova__s4& v, const char* name, const TovaType* type) {
-  package_members::rebuild(v, name, type, MKConstr(0, -1, Tova::To), static_cast<const char*>(nullptr), false);
-}
-
-bool isZero(const char* delay, const Tova__s4& zero) {
-  return TovaBaseArrayType::Equal(delay, zero.byteSize, zero.value, zero.byteSize);
-}
-
 // EdgeType positions by what they say of the new value.
 bool rises(char edge) { return edge == 3 || edge == 5 || edge == 7 || edge == 9; }  // '1' '/' 'R' 'r'
 bool falls(char edge) { return edge == 2 || edge == 4 || edge == 6 || edge == 8; }  // '0' '\' 'F' 'f'

@@ -356,6 +356,16 @@ class Ieee_vital_primitives : public Tova__s6 {
   class G2u;
   class G26;
   class G2F;
+  // VitalMUX2, MUX4, MUX8, MUX; DECODER2, DECODER4, DECODER8, DECODER
+  // (vital_mux_procedures.h).
+  class Gg9;
+  class Ggq;
+  class GgF;
+  class GfQ;
+  class GhR;
+  class Gi6;
+  class Gim;
+  class GhB;
 };
 
 extern Ieee_vital_primitives* IeeeVital_primitives;

@@ -93,6 +93,22 @@ inline char* transientBytes(const char* bytes, int n, int size) {
   return copy;
 }
 
+// The variables of the procedure objects: a scalar or record of a type
+// that does not depend on the actuals, with its type's default; an array,
+// empty until set gives it bounds.
+inline void declare(Tova__s4& v, const char* name, const TovaType* type) {
+  package_members::rebuild(v, name, type, static_cast<const char*>(nullptr), false);
+  v.setDefaultValue(nullptr);
+}
+inline void declareArray(Tova__s4& v, const char* name, const TovaType* type) {
+  package_members::rebuild(v, name, type, MKConstr(0, -1, Tova::To), static_cast<const char*>(nullptr), false);
+}
+
+// A delay equal to one of VITAL_Timing's zero delays.
+inline bool isZero(const char* delay, const Tova__s4& zero) {
+  return TovaBaseArrayType::Equal(delay, zero.byteSize, zero.value, zero.byteSize);
+}
+
 // The last step of a concurrent procedure's delayed loop: VitalGlitchOnEvent
 // on its output "q" in mode XOnly, glitches reported as warnings.
 inline void glitchOnQ(Tova__s7* process, Tova__s1* q, int qFirst, int qSecond, Tova__s2* qDriver,
