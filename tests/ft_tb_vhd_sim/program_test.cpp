@@ -52,6 +52,29 @@ TEST_F(Run5us, ExitsZeroAtTheStopTime) {
   EXPECT_EQ(wave().end(), 5000 * kNs);
 }
 
+// At edge 4 (140 ns) the RAM's port B writes byte 0, taken at edge 3, while
+// port A reads bit 0 of it: two collision errors, nothing else.
+TEST_F(Run5us, TwoCollisionErrorsAt140nsAndTheSummary) {
+  const std::string collision =
+      "** Error: 140 ns+1:  Memory Collision Error on DUALMEM_W1_W9: :ft_tb_vhd:uut:uut2:i_buf: at simulation time "
+      "140 ns.\n"
+      " A read was performed on address 0000 (hex) of port A while a write was requested to the same address on "
+      "Port B  The write will be successful however the read value is unknown until the next CLKA cycle  \n"
+      "   in :ft_tb_vhd:uut:uut2:i_buf:vitalbehavior\n";
+  EXPECT_EQ(run_->out, collision + collision);
+  EXPECT_EQ(run_->err, "2 errors, 0 failures reported\n");
+}
+
+// The collision leaves doa 'X' until port A's next edge; md shows it two
+// edges later.
+TEST_F(Run5us, MdIsUnknownTwoEdgesAfterTheCollision) {
+  EXPECT_EQ(wave().at(flash + "doa", edge(4)), "X");
+  EXPECT_EQ(wave().firstTime(tb + "md", "X"), 220 * kNs);
+  EXPECT_EQ(wave().firstTime(tb + "md", "0", 220 * kNs), 260 * kNs);
+  EXPECT_EQ(wave().changes(tb + "md")[1].time, 60 * kNs);
+  EXPECT_EQ(wave().changes(tb + "md")[2].time, 220 * kNs);
+}
+
 TEST_F(Run5us, BusWritesFrom100nsAndTheControlWriteAt740ns) {
   // ack: '0' after edge 1, '1' for the writes of edges 3 to 17 and 19.
   const std::vector<Waveform::Change> ack = {{0, "U"},          {edge(1), "0"},  {edge(3), "1"},
