@@ -116,10 +116,8 @@ Behavior::Vanta_dualmem_w1_w9_dualmem_w1_w9_v_vitalbehavior(const char* label, A
   // The memory image: INIT_3F & ... & INIT_00 and INITP_07 & ... & INITP_00.
   vector(mem_slv, "mem_slv", 16383, joinInitGenerics(Arch::init_00, 64));
   vector(memp_slv, "memp_slv", 2047, joinInitGenerics(Arch::initp_00, 8));
-  scratchData[0] = const_cast<char*>(owner->F2B(2048, 8, mem_slv.value, mem_slv.bounds));
-  declare(mem, "mem", &owner->Two_D_array_type, scratchData[0]);
-  scratchData[0] = const_cast<char*>(owner->F3h(2048, 1, memp_slv.value, memp_slv.bounds));
-  declare(memp, "memp", &owner->Two_D_parity_array_type, scratchData[0]);
+  declare(mem, "mem", &owner->Two_D_array_type, owner->F2B(2048, 8, mem_slv.value, mem_slv.bounds));
+  declare(memp, "memp", &owner->Two_D_parity_array_type, owner->F3h(2048, 1, memp_slv.value, memp_slv.bounds));
 
   declare(address_a, "address_a", integer, nullptr);
   declare(address_b, "address_b", integer, nullptr);

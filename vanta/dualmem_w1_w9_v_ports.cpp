@@ -22,34 +22,32 @@ constexpr long long kRemoval = 1000;  // 1 ps
 constexpr char kRisingEdge = 8;       // 'R' of VitalTableSymbolType
 constexpr char kOnEvent = 0;
 
-// A checked input bit: its delayed signal and element offset, its name in
-// messages, and its setup/hold generics' element (the first setup generic
-// of the pin, its _negedge_posedge one; the others follow it).
-struct CheckedBit {
+// A setup/hold check of one input bit: the slot of its flag and record,
+// its delayed signal and the bit's element offset there (also its element
+// in the vector generics), its name in messages, the pin's first setup
+// generic (its _negedge_posedge one; the _posedge_posedge one and the two
+// hold generics 22 further on follow it), its port, and whether the write
+// enable enables it too.
+struct Check {
+  int slot;
   Tova__s1 Arch::*signal;
   int offset;
   std::string name;
   int setupGeneric;
-  int element;  // byte offset / 8 inside the generics
   bool portA;
-  bool data;  // enabled by the write enable too
+  bool data;
 };
 
-// The 41 checks in call order, each with its slot (its variables' index).
-struct Check {
-  int slot;
-  CheckedBit bit;
-};
-
+// The 41 checks in call order.
 std::vector<Check> makeChecks() {
   std::vector<Check> checks;
   auto pin = [&](int slot, Tova__s1 Arch::*signal, const char* name, int setup, bool a) {
-    checks.push_back({slot, {signal, 0, name, setup, 0, a, false}});
+    checks.push_back({slot, signal, 0, name, setup, a, false});
   };
   auto vector = [&](int firstSlot, Tova__s1 Arch::*signal, const char* name, int left, int setup, bool a, bool data) {
     for (int i = 0; i <= left; ++i)
-      checks.push_back({firstSlot + i, {signal, left - i, std::string(name) + "(" + std::to_string(i) + ")", setup,
-                                        left - i, a, data}});
+      checks.push_back(
+          {firstSlot + i, signal, left - i, std::string(name) + "(" + std::to_string(i) + ")", setup, a, data});
   };
   const int s = Arch::tsetup_first;
   pin(15, &Arch::ena_ipd, "ENA", s + 4, true);
@@ -106,23 +104,19 @@ void Behavior::timingChecks() {
   const bool weA = logic.G4T(wea_ipd_sampled.value[0]) == SL::One;
   const bool weB = logic.G4T(web_ipd_sampled.value[0]) == SL::One;
   for (const Check& c : checks()) {
-    const CheckedBit& b = c.bit;
     // The enables are the controls sampled at the port's last clock event;
     // the port's own enable is always checked.
-    const bool en = b.portA ? enA : enB;
-    const bool self = b.signal == &Arch::ena_ipd || b.signal == &Arch::enb_ipd;
-    const bool enabled = self || (en && (!b.data || (b.portA ? weA : weB)));
-    Tova__s1& ref = b.portA ? a.clka_ipd : a.clkb_ipd;
-    const Literal name(b.name);
-    const Literal& refName = b.portA ? kClka : kClkb;
-    const Tova__s4& setupNeg = a.genericObjects[b.setupGeneric];
-    const Tova__s4& setupPos = a.genericObjects[b.setupGeneric + 1];
-    const Tova__s4& holdNeg = a.genericObjects[b.setupGeneric + 22];
-    const Tova__s4& holdPos = a.genericObjects[b.setupGeneric + 23];
-    IeeeVital_timing->GaV(this, tviol[c.slot].value, tmkr[c.slot].value, &(a.*b.signal), b.offset, b.offset, name.text,
-                          &name.bounds, 0, &ref, 0, 0, refName.text, &refName.bounds, 0, timeAt(setupPos, b.element),
-                          timeAt(setupNeg, b.element), timeAt(holdNeg, b.element), timeAt(holdPos, b.element),
-                          enabled, kRisingEdge, kHeader.text, &kHeader.bounds, xon, msgon, SevWarning, 1, 1, 1, 1);
+    const bool self = c.signal == &Arch::ena_ipd || c.signal == &Arch::enb_ipd;
+    const bool enabled = self || ((c.portA ? enA : enB) && (!c.data || (c.portA ? weA : weB)));
+    Tova__s1& ref = c.portA ? a.clka_ipd : a.clkb_ipd;
+    const Literal name(c.name);
+    const Literal& refName = c.portA ? kClka : kClkb;
+    const Tova__s4* g = a.genericObjects + c.setupGeneric;  // tsetup neg, pos; thold 22 on: neg, pos
+    IeeeVital_timing->GaV(this, tviol[c.slot].value, tmkr[c.slot].value, &(a.*c.signal), c.offset, c.offset,
+                          name.text, &name.bounds, 0, &ref, 0, 0, refName.text, &refName.bounds, 0,
+                          timeAt(g[1], c.offset), timeAt(g[0], c.offset), timeAt(g[22], c.offset),
+                          timeAt(g[23], c.offset), enabled, kRisingEdge, kHeader.text, &kHeader.bounds, xon, msgon,
+                          SevWarning, 1, 1, 1, 1);
   }
   const std::pair<Tova__s1*, bool> clocks[] = {{&a.clka_ipd, enA}, {&a.clkb_ipd, enB}};
   for (const auto& [clock, enabled] : clocks) {

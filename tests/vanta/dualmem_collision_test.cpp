@@ -33,6 +33,16 @@ std::string writeAWriteB(const std::string& when, const std::string& hexA, const
          hexA + " (hex) of Port A and address location " + hexB + " (hex) of Port B are unknown. ";
 }
 
+// Port A, enabled from the start, writes its bit 9 with DIA's '0' when clka
+// rises at `rise`.
+void writeBit9(Design& d, long long rise) {
+  d.s.step(d.ena, 0, '1');
+  d.s.step(d.wea, 0, '1');
+  d.s.step(d.addra, 13 - 0, 0, '1');
+  d.s.step(d.addra, 13 - 3, 0, '1');
+  d.s.step(d.clka, rise, '1');
+}
+
 // One clock for both ports, as ft_tb_vhd_sim wires them: port A reads in
 // READ_FIRST, port B writes the byte holding port A's bit in NO_CHANGE.
 TEST(DualmemCollision, OneClockReadAgainstNoChangeWrite) {
@@ -77,11 +87,7 @@ TEST(DualmemCollision, ClockRisesLessThanOneNanosecondApart) {
     d.s.step(d.addrb, 10, 0, '1');
     d.s.step(d.clkb, 15 * ns, '1');
     d.s.step(d.clkb, row.bFall ? row.bFall : 25 * ns, '0');
-    d.s.step(d.ena, 0, '1');
-    d.s.step(d.wea, 0, '1');
-    d.s.step(d.addra, 13 - 0, 0, '1');
-    d.s.step(d.addra, 13 - 3, 0, '1');
-    d.s.step(d.clka, row.aRise, '1');
+    writeBit9(d, row.aRise);
     std::vector<Seen> seen;
     probe(d, seen, {20 * ns}, 9, 1);
     const scenario::Result r = d.s.run(30 * ns);
@@ -118,11 +124,7 @@ TEST(DualmemCollision, ReportingAndMarkingFollowTheMode) {
     Design d(withImage({stringGeneric("SIM_COLLISION_CHECK", row.mode)}), false);
     Cycles c{d};
     c.b(10 * ns, 1, '0', "00000000", '0');
-    d.s.step(d.ena, 0, '1');
-    d.s.step(d.wea, 0, '1');
-    d.s.step(d.addra, 13 - 0, 0, '1');
-    d.s.step(d.addra, 13 - 3, 0, '1');
-    d.s.step(d.clka, 15 * ns + 500 * ps, '1');
+    writeBit9(d, 15 * ns + 500 * ps);
     std::vector<Seen> seen;
     probe(d, seen, {20 * ns}, 9, 1);
     const scenario::Result r = d.s.run(30 * ns);
@@ -148,11 +150,7 @@ TEST(DualmemCollision, WriteAgainstWrite) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.mode);
     Design d(withImage({stringGeneric("WRITE_MODE_A", row.mode), stringGeneric("WRITE_MODE_B", row.mode)}), false);
-    d.s.step(d.ena, 0, '1');
-    d.s.step(d.wea, 0, '1');
-    d.s.step(d.addra, 13 - 0, 0, '1');
-    d.s.step(d.addra, 13 - 3, 0, '1');
-    d.s.step(d.clka, 15 * ns, '1');
+    writeBit9(d, 15 * ns);
     d.s.step(d.enb, 0, '1');
     d.s.step(d.web, 0, '1');
     d.s.step(d.addrb, 10, 0, '1');
@@ -173,11 +171,7 @@ TEST(DualmemCollision, WriteAgainstWrite) {
 // bit 9 at 15 ns, port B reads word 1 with SSRB 0.5 ns later.
 TEST(DualmemCollision, SetResetOverridesTheMark) {
   Design d(withImage({bitsGeneric("SRVAL_B", "000011110000")}), false);
-  d.s.step(d.ena, 0, '1');
-  d.s.step(d.wea, 0, '1');
-  d.s.step(d.addra, 13 - 0, 0, '1');
-  d.s.step(d.addra, 13 - 3, 0, '1');
-  d.s.step(d.clka, 15 * ns, '1');
+  writeBit9(d, 15 * ns);
   d.s.step(d.enb, 0, '1');
   d.s.step(d.ssrb, 0, '1');
   d.s.step(d.addrb, 10, 0, '1');
