@@ -117,8 +117,10 @@ TovaAccessVar accessAt(const char* bytes) {
 }
 
 // Element i of an array designated by an access field, after the index
-// check against the bounds the array was made with.
+// check against the bounds the array was made with. A record that a scalar
+// check began has no arrays: that is VHDL's null access, a fatal error.
 char* elementAt(Tova__s4* a, int i, int size) {
+  if (!a) globalKernel->error("VitalSetupHoldCheck: access of a null pointer (TimingData has no arrays)", "", "", "");
   const TovaConstraints& b = *a->bounds;
   TovaBaseArrayType::checkRangeOfIndexOp(b.left, b.right, b.direction, i);
   return a->value + b.offsetOf(i) * size;
@@ -313,9 +315,7 @@ void Ieee_vital_timing::GbS(Tova__s7* process, char* violation, char* timingData
       char* setup = elementAt(setupEnA, tb.left + k * tb.direction, 1);
       *setup = *setup && enableSetupOnRef;
     }
-    char* fill = TovaMemPool::getTransientMemory(static_cast<std::size_t>(holdEnA->byteSize));
-    std::memset(fill, enableHoldOnRef, static_cast<std::size_t>(holdEnA->byteSize));
-    TOVAMEMARRAYCPY(holdEnA->value, holdEnA->byteSize, fill, holdEnA->byteSize);
+    std::memset(holdEnA->value, enableHoldOnRef, static_cast<std::size_t>(holdEnA->byteSize));
   }
   for (int k = 0; k < tb.length(); ++k) {
     const int i = tb.left + k * tb.direction;

@@ -14,7 +14,6 @@ using SL = TovaStdLogic;
 
 const char lp6[] = ": ";
 
-
 bool isLow(char v) { return v == SL::Zero || v == SL::L; }
 bool isHigh(char v) { return v == SL::One || v == SL::H; }
 
@@ -111,7 +110,8 @@ char* Ieee_vital_timing::F9m(TovaConstraints* out, char errorId) {
 
 void Ieee_vital_timing::F9T(Tova__s7* process, const char* routine, const TovaConstraints* routineBounds,
                             char errorId) {
-  Fab(process, routine, routineBounds, errorId, "", nullptr);
+  const TovaConstraints none = stringBounds(0);
+  Fab(process, routine, routineBounds, errorId, "", &none);
 }
 
 void Ieee_vital_timing::Fab(Tova__s7*, const char* routine, const TovaConstraints* routineBounds, char errorId,
@@ -119,13 +119,9 @@ void Ieee_vital_timing::Fab(Tova__s7*, const char* routine, const TovaConstraint
   const TovaConstraints separator = stringBounds(2);
   TovaConstraints messageBounds, textBounds;
   const char* message = F9m(&messageBounds, errorId);
-  const char* text;
-  if (infoBounds)
-    text = TovaBaseArrayType::conCat(nullptr, &textBounds, TovaStandardPkg::String, 'a', routine, routineBounds, 'a',
-                                     lp6, &separator, 'a', message, &messageBounds, 'a', info, infoBounds, 'e');
-  else
-    text = TovaBaseArrayType::conCat(nullptr, &textBounds, TovaStandardPkg::String, 'a', routine, routineBounds, 'a',
-                                     lp6, &separator, 'a', message, &messageBounds, 'e');
+  const char* text = TovaBaseArrayType::conCat(nullptr, &textBounds, TovaStandardPkg::String, 'a', routine,
+                                               routineBounds, 'a', lp6, &separator, 'a', message, &messageBounds, 'a',
+                                               info, infoBounds, 'e');
   TovaBaseArrayType::checkRangeOfIndexOp(0, 3, Tova::To, errorId);
   globalKernel->report(text, textBounds.length(), vitalerrorseverity.value[static_cast<int>(errorId)]);
 }

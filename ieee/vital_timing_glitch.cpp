@@ -53,7 +53,6 @@ void Ieee_vital_timing::Fnv(Tova__s7* process, Tova__s1*, int outOffset, int, To
   TimeVar dly(VnA, newDelay);
   setTime(VnD, now());
   char& negPreemptGlitch = byteVar(VnF, 0);
-  negPreemptGlitch = 0;
 
   char* const schedValue = glitchData + kSchedValue;
   const long long schedTime = timeAt(glitchData + kSchedTime);

@@ -500,3 +500,33 @@ TEST(VitalTimingCheck, EdgeSymbolAndStateOutsideTheirTablesAreFatal) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record that the scalar check began has no per-element arrays: the
+// vector check on it is a fatal error, not a null dereference.
+TEST(VitalTimingCheck, VectorCheckOnAScalarRecordIsFatal) {
+  scenario::Scenario s;
+  Tova__s1* d = s.vector("d", "00");
+  Tova__s1* clk = s.logic("clk", '0');
+  Ieee_vital_timing* p = timingPackage();
+  char timing[136];
+  std::memcpy(timing, p->G4q(), 136);
+  int calls = 0;
+  s.timed("check", {1 * ns, 2 * ns}, [&](scenario::Process& self) {
+    const TovaConstraints name = stringBounds("D");
+    char violation = 'U';
+    if (calls++ == 0)
+      p->GaV(&self, &violation, timing, d, 0, 0, "D", &name, 0, clk, 0, 0, "CLK", &name, 0, 0, 0, 0, 0, 1, kRise, "",
+             &name, 1, 1, SevWarning, 1, 1, 1, 1);
+    else
+      p->GbS(&self, &violation, timing, d, 0, 0, d->bounds, "D", &name, 0, clk, 0, 0, "CLK", &name, 0, 0, 0, 0, 0,
+             1, kRise, "", &name, 1, 1, SevWarning, 1, 1, 1, 1);
+  });
+  const scenario::Result r = s.run(100 * ns);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.error.find("null"), std::string::npos) << r.error;
+}
+
+}  // namespace
