@@ -67,7 +67,7 @@ int VitalBufferProcedure<Inverting>::execute() {
   const bool down = Inverting ? rises(e) : falls(e);
   setTime(dly, up ? tr01 : down ? tr10 : primitives().FjF(tr01, tr10));
   const char v = ResultMap[at(0, 3, Tova::To, newvalue.value[0])];
-  glitchOnQ(process, out.q, out.qFirst, out.qSecond, out.qDriver, nameBounds, glitch_data.value, v, timeOf(dly),
+  glitchOnQ(process, out, nameBounds, glitch_data.value, v, timeOf(dly),
             -1 * kNs);
   return suspend(2, a.signal, a.first, a.first);
 }
@@ -138,7 +138,7 @@ int Ieee_vital_primitives::GdD::execute() {
   setTime(dly, identDelay(tpd_a_q, logic().G5v(newvalue.value[0]), logic().G5v(a.value())));
   newvalue.value[0] = p.FFL(a.value());
   const char v = ResultZMap[at(0, 4, Tova::To, newvalue.value[0])];
-  glitchOnQ(process, out.q, out.qFirst, out.qSecond, out.qDriver, nameBounds, glitch_data.value, v, timeOf(dly),
+  glitchOnQ(process, out, nameBounds, glitch_data.value, v, timeOf(dly),
             -1 * kNs);
   return suspend(2, a.signal, a.first, a.first);
 }
@@ -216,7 +216,7 @@ void VitalTriStateProcedure<F, InvertData, InvertEnable>::delayedStep() {
   setTime(dly, newDelay);
   setTime(glch, glchDelay);
   const char v = ResultZMap[at(0, 4, Tova::To, newvalue.value[0])];
-  glitchOnQ(process, out.q, out.qFirst, out.qSecond, out.qDriver, nameBounds, glitch_data.value, v, newDelay,
+  glitchOnQ(process, out, nameBounds, glitch_data.value, v, newDelay,
             glchDelay);
 }
 
@@ -265,8 +265,7 @@ VitalVectorGateProcedure<Kind, Inverting>::VitalVectorGateProcedure() : nameBoun
   declare(new_schd, "new_schd", &p.SchedType);
   declare(dly, "dly", TovaStandardPkg::Time);
   declare(glch, "glch", TovaStandardPkg::Time);
-  package_members::rebuild(allzerodelay, "allzerodelay", static_cast<const TovaType*>(TovaStandardPkg::Boolean),
-                           TovaSA::charToMem(1), false);
+  declareTrue(allzerodelay, "allzerodelay");
 }
 
 template <VitalVectorGate Kind, bool Inverting>
@@ -350,12 +349,7 @@ void VitalVectorGateProcedure<Kind, Inverting>::delayedStep() {
     }
     newvalue.value[0] = value;
   }
-  long long d = 0, g = 0;
-  p.FWY(process, d, g, newvalue.value[0], p.FHy(glitch_data.value), new_schd.value);
-  setTime(dly, d);
-  setTime(glch, g);
-  const char mappedValue = ResultMap[at(0, 3, Tova::To, newvalue.value[0])];
-  glitchOnQ(process, out.q, out.qFirst, out.qSecond, out.qDriver, nameBounds, glitch_data.value, mappedValue, d, g);
+  scheduleOnQ(process, out, nameBounds, glitch_data, newvalue.value[0], new_schd.value, dly, glch, ResultMap);
 }
 
 template <VitalVectorGate Kind, bool Inverting>

@@ -11,20 +11,6 @@
 #include "vital_primitives.h"
 #include "vital_procedure_frame.h"
 
-// The output q and its driver, as every procedure object holds them.
-struct VitalOutput {
-  Tova__s1* q = nullptr;
-  int qFirst = 0, qSecond = 0;
-  Tova__s2* qDriver = nullptr;
-};
-
-// A scalar input and its offsets.
-struct VitalInput {
-  Tova__s1* signal = nullptr;
-  int first = 0, second = 0;
-  char value() const { return signal->value[second]; }
-};
-
 // ---- VitalBUF (GcW) and VitalINV (Geh): the delay is picked from the
 // input's edge, the output's rise or fall.
 template <bool Inverting>

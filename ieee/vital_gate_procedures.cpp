@@ -41,10 +41,7 @@ void VitalGateProcedure<Gate, N, Path>::store(Tova__s7* process_, Tova__s1* q_, 
                                               Tova__s2* qDriver_, const Input (&inputs)[N],
                                               const char* const (&delays)[N], const char* resultMap) {
   process = process_;
-  q = q_;
-  qFirst = qFirst_;
-  qSecond = qSecond_;
-  qDriver = qDriver_;
+  out = {q_, qFirst_, qSecond_, qDriver_};
   for (int i = 0; i < N; ++i) {
     in[i] = inputs[i];
     tpd[i] = delays[i];
@@ -91,7 +88,7 @@ void VitalGateProcedure<Gate, N, Path>::set(Tova__s7* process_, Tova__s1* q_, in
 
 template <class Gate, int N, VitalGatePath Path>
 void VitalGateProcedure<Gate, N, Path>::values(char (&v)[N]) const {
-  for (int i = 0; i < N; ++i) v[i] = *valueOf(in[i].signal, in[i].second);
+  for (int i = 0; i < N; ++i) v[i] = in[i].value();
 }
 
 // Input i's schedules after an edge: the exclusive gates update a
@@ -113,8 +110,8 @@ template <class Gate, int N, VitalGatePath Path>
 void VitalGateProcedure<Gate, N, Path>::zeroDelayStep() {
   char v[N];
   values(v);
-  qDriver->stage[0] = Gate::zeroDelay(primitives(), v, ResultMap);
-  qDriver->__f24(qFirst, 1, 0);
+  out.qDriver->stage[0] = Gate::zeroDelay(primitives(), v, ResultMap);
+  out.qDriver->__f24(out.qFirst, 1, 0);
 }
 
 template <class Gate, int N, VitalGatePath Path>
@@ -137,17 +134,12 @@ void VitalGateProcedure<Gate, N, Path>::delayedStep() {
   for (int k = 0; k < kSchedules; ++k) s[k] = schd[k].value;
   schedResult = Gate::schedule(p, s);
   std::memcpy(new_schd.value, schedResult, 40);
-  long long d = 0, g = 0;
-  p.FWY(process, d, g, newvalue.value[0], p.FHy(glitch_data.value), new_schd.value);
-  setTime(dly, d);
-  setTime(glch, g);
-  const char mappedValue = ResultMap[at(0, 3, Tova::To, newvalue.value[0])];
-  glitchOnQ(process, q, qFirst, qSecond, qDriver, nameBounds, glitch_data.value, mappedValue, d, g);
+  scheduleOnQ(process, out, nameBounds, glitch_data, newvalue.value[0], new_schd.value, dly, glch, ResultMap);
 }
 
 template <class Gate, int N, VitalGatePath Path>
 int VitalGateProcedure<Gate, N, Path>::execute() {
-  if (!q) return 0;
+  if (!out.q) return 0;
   const Input& a = in[0];
   switch (resumeState) {
     case 1:
@@ -169,7 +161,7 @@ int VitalGateProcedure<Gate, N, Path>::execute() {
   }
   Ieee_vital_primitives& p = primitives();
   for (int i = 0; i < N; ++i) {
-    updatePaths(i, p.initialedge.value[static_cast<int>(*valueOf(in[i].signal, in[i].second))]);
+    updatePaths(i, p.initialedge.value[static_cast<int>(in[i].value())]);
   }
   delayedStep();
   return suspend(2, a.signal, a.first, a.first);

@@ -54,13 +54,8 @@ class VitalGateProcedure : public VitalProcedureFrame {
   const char* schedResult = nullptr;  // the last schedule result
   TovaConstraints* nameBounds;        // of the output's name "q"
 
-  struct Input {
-    Tova__s1* signal = nullptr;
-    int first = 0, second = 0;
-  };
-  Tova__s1* q = nullptr;
-  int qFirst = 0, qSecond = 0;
-  Tova__s2* qDriver = nullptr;
+  using Input = VitalInput;
+  VitalOutput out;
   Input in[N];
   const char* tpd[N] = {};
   TovaConstraints tpdBounds[N];

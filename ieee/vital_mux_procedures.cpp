@@ -69,12 +69,7 @@ void Ieee_vital_primitives::Gg9::delayedStep() {
   p.FMP(process, dsel_ischd.value, p.FFW(dSel.signal, dSel.first, dSel.second), tpd_dsel_q);
   newvalue.value[0] = p.Gfa(d1.value(), d0.value(), dSel.value(), IeeeVital_timing->vitaldefaultresultmap.value);
   std::memcpy(new_schd.value, p.F1g2(d1_schd.value, d0_schd.value, dsel_bschd.value, dsel_ischd.value), 40);
-  long long d = 0, g = 0;
-  p.FWY(process, d, g, newvalue.value[0], p.FHy(glitch_data.value), new_schd.value);
-  setTime(dly, d);
-  setTime(glch, g);
-  const char v = ResultMap[at(0, 3, Tova::To, newvalue.value[0])];
-  glitchOnQ(process, out.q, out.qFirst, out.qSecond, out.qDriver, nameBounds, glitch_data.value, v, d, g);
+  scheduleOnQ(process, out, nameBounds, glitch_data, newvalue.value[0], new_schd.value, dly, glch, ResultMap);
 }
 
 int Ieee_vital_primitives::Gg9::execute() {
@@ -122,8 +117,7 @@ VitalMuxProcedure<Select>::VitalMuxProcedure() : nameBounds(TovaMemPool::getTova
   declareArray(dsel_edge, "dsel_edge", &p.EdgeArray);
   declareArray(dsel_bschd, "dsel_bschd", &p.SchedArray);
   declareArray(dsel_ischd, "dsel_ischd", &p.SchedArray);
-  package_members::rebuild(allzerodelay, "allzerodelay", static_cast<const TovaType*>(TovaStandardPkg::Boolean),
-                           TovaSA::charToMem(1), false);
+  declareTrue(allzerodelay, "allzerodelay");
 }
 
 template <int Select>
@@ -220,12 +214,7 @@ void VitalMuxProcedure<Select>::delayedStep() {
     s = p.F1kB(data_schd.value, data_schd.bounds, dsel_bschd.value, dsel_bschd.bounds, dsel_ischd.value,
                dsel_ischd.bounds);
   std::memcpy(new_schd.value, s, 40);
-  long long d = 0, g = 0;
-  p.FWY(process, d, g, newvalue.value[0], p.FHy(glitch_data.value), new_schd.value);
-  setTime(dly, d);
-  setTime(glch, g);
-  const char v = ResultMap[at(0, 3, Tova::To, newvalue.value[0])];
-  glitchOnQ(process, out.q, out.qFirst, out.qSecond, out.qDriver, nameBounds, glitch_data.value, v, d, g);
+  scheduleOnQ(process, out, nameBounds, glitch_data, newvalue.value[0], new_schd.value, dly, glch, ResultMap);
 }
 
 template <int Select>
@@ -281,8 +270,7 @@ VitalDecoderProcedure<Width>::VitalDecoderProcedure() : nameBounds(TovaMemPool::
   declareArray(data_edge, "data_edge", &p.EdgeArray);
   declareArray(data_bschd, "data_bschd", &p.SchedArray);
   declareArray(data_ischd, "data_ischd", &p.SchedArray);
-  package_members::rebuild(allzerodelay, "allzerodelay", static_cast<const TovaType*>(TovaStandardPkg::Boolean),
-                           TovaSA::charToMem(1), false);
+  declareTrue(allzerodelay, "allzerodelay");
 }
 
 template <int Width>

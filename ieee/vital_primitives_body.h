@@ -8,6 +8,7 @@
 #include "package_members.h"
 #include "std_logic_1164.h"
 #include "vital_primitives.h"
+#include "vital_procedure_frame.h"
 #include "vital_timing.h"
 
 namespace vital_primitives_body {
@@ -109,14 +110,33 @@ inline bool isZero(const char* delay, const Tova__s4& zero) {
   return TovaBaseArrayType::Equal(delay, zero.byteSize, zero.value, zero.byteSize);
 }
 
+// A BOOLEAN variable that starts TRUE.
+inline void declareTrue(Tova__s4& v, const char* name) {
+  package_members::rebuild(v, name, static_cast<const TovaType*>(TovaStandardPkg::Boolean), TovaSA::charToMem(1),
+                           false);
+}
+
 // The last step of a concurrent procedure's delayed loop: VitalGlitchOnEvent
 // on its output "q" in mode XOnly, glitches reported as warnings.
-inline void glitchOnQ(Tova__s7* process, Tova__s1* q, int qFirst, int qSecond, Tova__s2* qDriver,
-                      TovaConstraints* nameBounds, char* glitchData, char value, long long dly, long long glch) {
+inline void glitchOnQ(Tova__s7* process, const VitalOutput& out, TovaConstraints* nameBounds, char* glitchData,
+                      char value, long long dly, long long glch) {
   static const char kQ[] = "q";
   nameBounds->setConstraints(1, 1, Tova::To);
-  IeeeVital_primitives->FsY(process, q, qFirst, qSecond, qDriver, kQ, nameBounds, glitchData, value, dly, XOnly, glch,
-                            SevWarning);
+  IeeeVital_primitives->FsY(process, out.q, out.qFirst, out.qSecond, out.qDriver, kQ, nameBounds, glitchData, value,
+                            dly, XOnly, glch, SevWarning);
+}
+
+// The end of a two-state delayed step: the delay and glitch delay of the
+// new value from the output's schedule (GetSchedDelay) into dly and glch,
+// then the mapped value scheduled on q.
+inline void scheduleOnQ(Tova__s7* process, const VitalOutput& out, TovaConstraints* nameBounds, Tova__s4& glitchData,
+                        char newvalue, const char* newSched, Tova__s4& dly, Tova__s4& glch, const char* resultMap) {
+  Ieee_vital_primitives& p = *IeeeVital_primitives;
+  long long d = 0, g = 0;
+  p.FWY(process, d, g, newvalue, p.FHy(glitchData.value), newSched);
+  setTime(dly, d);
+  setTime(glch, g);
+  glitchOnQ(process, out, nameBounds, glitchData.value, resultMap[at(0, 3, Tova::To, newvalue)], d, g);
 }
 
 }  // namespace vital_primitives_body

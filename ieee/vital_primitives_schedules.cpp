@@ -312,36 +312,49 @@ char* Ieee_vital_primitives::F19r(const char* ab, const char* ai, const char* bb
   return result(V19u, z);
 }
 
+namespace {
+
+using Exclusive2 = char* (Ieee_vital_primitives::*)(const char*, const char*, const char*, const char*);
+
+// The three- and four-input forms: the outer two-input form over the
+// buffered and the inverted exclusive or of the first two inputs, and of
+// the last two (four inputs) or the third's own schedules (three).
+char* exclusive3(Exclusive2 outer, const char* ab, const char* ai, const char* bb, const char* bi, const char* cb,
+                 const char* ci) {
+  Ieee_vital_primitives& p = primitives();
+  const char* buffered = p.F17S(ab, ai, bb, bi);
+  const char* inverted = p.F17S(ai, ab, bi, bb);
+  return transientBytes((p.*outer)(buffered, inverted, cb, ci), 1, kSched);
+}
+
+char* exclusive4(Exclusive2 outer, const char* ab, const char* ai, const char* bb, const char* bi, const char* cb,
+                 const char* ci, const char* db, const char* di) {
+  Ieee_vital_primitives& p = primitives();
+  const char* cdBuffered = p.F17S(cb, ci, db, di);
+  const char* cdInverted = p.F17S(ci, cb, di, db);
+  return exclusive3(outer, ab, ai, bb, bi, cdBuffered, cdInverted);
+}
+
+}  // namespace
+
 char* Ieee_vital_primitives::F1b3(const char* ab, const char* ai, const char* bb, const char* bi, const char* cb,
                                   const char* ci) {
-  const char* buffered = F17S(ab, ai, bb, bi);
-  const char* inverted = F17S(ai, ab, bi, bb);
-  return transientBytes(F17S(buffered, inverted, cb, ci), 1, kSched);
+  return exclusive3(&Ieee_vital_primitives::F17S, ab, ai, bb, bi, cb, ci);
 }
 
 char* Ieee_vital_primitives::F1bD(const char* ab, const char* ai, const char* bb, const char* bi, const char* cb,
                                   const char* ci) {
-  const char* buffered = F17S(ab, ai, bb, bi);
-  const char* inverted = F17S(ai, ab, bi, bb);
-  return transientBytes(F19r(buffered, inverted, cb, ci), 1, kSched);
+  return exclusive3(&Ieee_vital_primitives::F19r, ab, ai, bb, bi, cb, ci);
 }
 
 char* Ieee_vital_primitives::F1cg(const char* ab, const char* ai, const char* bb, const char* bi, const char* cb,
                                   const char* ci, const char* db, const char* di) {
-  const char* abBuffered = F17S(ab, ai, bb, bi);
-  const char* abInverted = F17S(ai, ab, bi, bb);
-  const char* cdBuffered = F17S(cb, ci, db, di);
-  const char* cdInverted = F17S(ci, cb, di, db);
-  return transientBytes(F17S(abBuffered, abInverted, cdBuffered, cdInverted), 1, kSched);
+  return exclusive4(&Ieee_vital_primitives::F17S, ab, ai, bb, bi, cb, ci, db, di);
 }
 
 char* Ieee_vital_primitives::F1d5(const char* ab, const char* ai, const char* bb, const char* bi, const char* cb,
                                   const char* ci, const char* db, const char* di) {
-  const char* abBuffered = F17S(ab, ai, bb, bi);
-  const char* abInverted = F17S(ai, ab, bi, bb);
-  const char* cdBuffered = F17S(cb, ci, db, di);
-  const char* cdInverted = F17S(ci, cb, di, db);
-  return transientBytes(F19r(abBuffered, abInverted, cdBuffered, cdInverted), 1, kSched);
+  return exclusive4(&Ieee_vital_primitives::F19r, ab, ai, bb, bi, cb, ci, db, di);
 }
 
 namespace {

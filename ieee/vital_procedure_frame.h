@@ -5,6 +5,20 @@
 
 #include "tova.h"
 
+// The output q and its driver, as the procedure objects hold them.
+struct VitalOutput {
+  Tova__s1* q = nullptr;
+  int qFirst = 0, qSecond = 0;
+  Tova__s2* qDriver = nullptr;
+};
+
+// A scalar input and its offsets.
+struct VitalInput {
+  Tova__s1* signal = nullptr;
+  int first = 0, second = 0;
+  char value() const { return signal->value[second]; }
+};
+
 struct VitalProcedureFrame {
   // 0 before the first execute and after the body ended; otherwise the
   // wait at which the body stands.
