@@ -1,4 +1,6 @@
 // Type descriptors, predefined types and the array operations of the kernel.
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <unordered_set>
@@ -12,12 +14,24 @@
 
 const char* internName(const char* text) {
   if (!text) return nullptr;
+  // Objects built per call (the locals of package subprograms) hand over the
+  // same literal each time: a small cache keyed by its address answers them
+  // without hashing. The text is compared too, so a buffer reused with other
+  // contents is looked up again.
+  struct Recent {
+    const char* text;
+    const char* copy;
+  };
+  static Recent recent[256];
+  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(text) >> 3) & 255];
+  if (slot.text == text && std::strcmp(text, slot.copy) == 0) return slot.copy;
   // One copy per distinct name, so objects built per call do not add any.
-  // A name already there is found without building a node for it.
   static std::unordered_set<std::string> names;
   std::string key(text);
   auto it = names.find(key);
-  return (it != names.end() ? it : names.insert(std::move(key)).first)->c_str();
+  const char* copy = (it != names.end() ? it : names.insert(std::move(key)).first)->c_str();
+  slot = {text, copy};
+  return copy;
 }
 
 TovaType::TovaType(const char* name, const TovaType* base, int kind, int size)

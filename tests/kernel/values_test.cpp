@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <vector>
 
 #include "tova.h"
@@ -194,6 +195,21 @@ TEST(Concatenation, BoundsFollowTheLeftOperandOrTheIndexSubtype) {
   EXPECT_EQ(out.left, 9);
   EXPECT_EQ(out.right, 10);
   EXPECT_EQ(out.length(), 0);
+}
+
+// Names are kernel copies: a buffer handed over again with other contents
+// names the new object by those contents, and the first keeps its name.
+TEST(Names, ObjectsKeepTheTextTheirNameHadWhenBuilt) {
+  char buffer[8] = "first";
+  Tova__s4 a(buffer, TovaStandardPkg::Integer, nullptr, true);
+  std::strcpy(buffer, "second");
+  Tova__s4 b(buffer, TovaStandardPkg::Integer, nullptr, true);
+  std::strcpy(buffer, "first");
+  Tova__s4 c(buffer, TovaStandardPkg::Integer, nullptr, true);
+  EXPECT_STREQ(a.name(), "first");
+  EXPECT_STREQ(b.name(), "second");
+  EXPECT_EQ(c.name(), a.name());
+  EXPECT_NE(a.name(), static_cast<const char*>(buffer));
 }
 
 }  // namespace
