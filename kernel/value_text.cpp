@@ -1,6 +1,7 @@
 // Value texts of the kernel: the forms in which textio writes INTEGER,
 // REAL, TIME, BIT_VECTOR values. Fixed here once for the whole system.
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "time_text.h"
@@ -26,7 +27,16 @@ TovaString TovaString::itoa(long long value) {
   return TovaString(out, ec == std::errc() ? static_cast<std::size_t>(end - out) : 0);
 }
 
+// A TIME's number in its unit: positional notation for every value below
+// 1e21, so that 500 fs in ns reads "0.0005", not "5e-04"; the exponent form
+// only beyond, where positional digits would be padding.
 TovaString TovaString::dtoa(double value) {
+  if (std::fabs(value) < 1e21) {
+    // Room for the longest positional text of a double: 5e-324 takes 327 characters.
+    char out[344];
+    auto [end, ec] = std::to_chars(out, out + sizeof out, value, std::chars_format::fixed);
+    return TovaString(out, ec == std::errc() ? static_cast<std::size_t>(end - out) : 0);
+  }
   char out[kDoubleText];
   std::string_view text = shortest(value, out);
   return TovaString(text.data(), text.size());

@@ -331,7 +331,7 @@ TEST(VitalTimingCheck, RecoveryAndRemovalReports) {
   EXPECT_EQ(removal.run().reports,
             (Reports{{"Warning", "10000500 fs+0",
                       violationText("REMOVAL", " Low", "D", "CLK",
-                                    "Expected := 0.001 ns; Observed := 5e-04 ns; At : 10.0005 ns")}}));
+                                    "Expected := 0.001 ns; Observed := 0.0005 ns; At : 10.0005 ns")}}));
 
   // Active high: the limits swap sides, so a falling test is checked.
   ClockToClock high;

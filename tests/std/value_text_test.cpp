@@ -13,13 +13,14 @@ namespace {
 
 std::string text(const TovaString& s) { return s.c_str(); }
 
-TEST(ValueText, DtoaIsTheShortestDecimalThatReadsBack) {
+TEST(ValueText, DtoaIsTheShortestPositionalDecimalThatReadsBack) {
   const struct {
     double value;
     const char* text;
   } cases[] = {{20.0, "20"},       {1.5, "1.5"},     {1060.5, "1060.5"}, {0.001, "0.001"}, {0.0, "0"},
                {-3.0, "-3"},       {0.1, "0.1"},     {1e300, "1e+300"},  {1e21, "1e+21"},  {123456789.0, "123456789"},
-               {1.0 / 3, "0.3333333333333333"}, {9.223372036854775807e18, "9223372036854775808"}, {1.5e22, "1.5e+22"}};
+               {1.0 / 3, "0.3333333333333333"}, {9.223372036854775807e18, "9223372036854775808"}, {1.5e22, "1.5e+22"},
+               {0.0005, "0.0005"}, {1e-6, "0.000001"}, {-2.5e-5, "-0.000025"}, {1.0 / 3600000000000000000.0, "0.0000000000000000002777777777777778"}};
   for (const auto& c : cases) EXPECT_EQ(text(TovaString::dtoa(c.value)), c.text) << c.value;
 }
 
