@@ -12,9 +12,11 @@
 namespace vital_primitives_testing {
 
 inline Ieee_vital_primitives& pkg() {
-  ieee_testing::timingPackage();
-  // Glitch reports are written with textio.
+  // In the snapshot's order: std_logic_1164, textio (the glitch reports
+  // are written with it), VITAL_Timing, then this package.
+  ieee_testing::logicPackage();
   if (!StdTextio) tovaConstructPackage<Std_textio, StdTextio>("Textio");
+  ieee_testing::timingPackage();
   if (!IeeeVital_primitives)
     tovaConstructPackage<Ieee_vital_primitives, IeeeVital_primitives>("Vital_primitives");
   return *IeeeVital_primitives;
