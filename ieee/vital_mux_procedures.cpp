@@ -136,11 +136,15 @@ void VitalMuxProcedure<Select>::store(Tova__s7* process_, const VitalOutput& out
   tpd_dsel_q = tpd_dsel_q_;
   tpdSelBounds = tpdSelBounds_;
   ResultMap = ResultMap_;
-  // The variables sized by the inputs, declared for these bounds.
   const TovaConstraints& d = data.bounds;
   const TovaConstraints& s = dSel.bounds;
   resetArray(lastdata, d.left, d.right, d.direction, SL::U);
   resetArray(lastdsel, s.left, s.right, s.direction, SL::U);
+  allzerodelay.value[0] = 1;
+  // The variables sized by the inputs: declared once for the fixed widths,
+  // keeping their history over a later set; for each set's bounds in the
+  // general form.
+  if (Select != 0 && data_schd.byteSize != 0) return;
   for (Tova__s4* v : {&data_schd, &data_edge}) {
     v->resetConstr(d.left, d.right, d.direction);
     v->setDefaultValue(nullptr);
@@ -149,7 +153,6 @@ void VitalMuxProcedure<Select>::store(Tova__s7* process_, const VitalOutput& out
     v->resetConstr(s.left, s.right, s.direction);
     v->setDefaultValue(nullptr);
   }
-  allzerodelay.value[0] = 1;
 }
 
 template <int Select>
@@ -290,6 +293,12 @@ void VitalDecoderProcedure<Width>::store(Tova__s7* process_, const VitalOutput& 
   const TovaConstraints& d = data.bounds;
   const TovaConstraints& q = qBounds;
   resetArray(lastdata, d.left, d.right, d.direction, SL::U);
+  // The two-output decoder's enable schedule starts anew at each set.
+  if (Width == 1) enable_schd.reset(primitives().defschedtype.value);
+  allzerodelay.value[0] = 1;
+  // The variables sized by q and Data: declared once for the fixed widths,
+  // for each set's bounds in the general form.
+  if (Width != 0 && new_schd.byteSize != 0) return;
   for (Tova__s4* v : {&newvalue, &glitch_data, &new_schd, &dly, &glch}) {
     v->resetConstr(q.left, q.right, q.direction);
     v->setDefaultValue(nullptr);
@@ -298,9 +307,6 @@ void VitalDecoderProcedure<Width>::store(Tova__s7* process_, const VitalOutput& 
     v->resetConstr(d.left, d.right, d.direction);
     v->setDefaultValue(nullptr);
   }
-  // The two-output decoder's enable schedule starts anew at each set.
-  if (Width == 1) enable_schd.reset(primitives().defschedtype.value);
-  allzerodelay.value[0] = 1;
 }
 
 template <int Width>
