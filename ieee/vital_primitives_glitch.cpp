@@ -125,25 +125,25 @@ void Ieee_vital_primitives::FqR(Tova__s7* process, const char* glitchRoutine,
   io.Write4(process, strptr3, logiccvttable.value[at(0, 8, Tova::To, preemptedValue)], Std_textio::Right, 0);
   io.Write4(process, strptr4, logiccvttable.value[at(0, 8, Tova::To, newValue)], Std_textio::Right, 0);
   if (isArraySignal) {
-    const Text open("("), close(")");
-    io.Write7(process, strptr5, open.bytes, &open.bounds, Std_textio::Right, 0);
+    const Text opening("("), closing(")");
+    io.Write7(process, strptr5, opening.bytes, &opening.bounds, Std_textio::Right, 0);
     io.Write5(process, strptr5, index, Std_textio::Right, 0);
-    io.Write7(process, strptr5, close.bytes, &close.bounds, Std_textio::Right, 0);
+    io.Write7(process, strptr5, closing.bytes, &closing.bounds, Std_textio::Right, 0);
   } else {
     const Text blank(" ");
     io.Write7(process, strptr5, blank.bytes, &blank.bounds, Std_textio::Right, 0);
   }
   // A preempted transaction later than the new one is no glitch to report.
   if (preemptedTime <= newTime) {
-    const Text detected(": GLITCH Detected on port "), preempted("; Preempted Future Value := "), at(" @ "),
+    const Text detected(": GLITCH Detected on port "), preempted("; Preempted Future Value := "), when(" @ "),
         scheduled("; Newly Scheduled Value := "), end(";");
     const LineText t1(strptr1), t2(strptr2), t3(strptr3), t4(strptr4), t5(strptr5);
     TovaConstraints textBounds;
     const char* text = TovaBaseArrayType::conCat(
         nullptr, &textBounds, TovaStandardPkg::String, 'a', glitchRoutine, glitchRoutineBounds, 'a', detected.bytes,
         &detected.bounds, 'a', outSignalName, outSignalNameBounds, 'a', t5.bytes, t5.bounds, 'a', preempted.bytes,
-        &preempted.bounds, 'a', t3.bytes, t3.bounds, 'a', at.bytes, &at.bounds, 'a', t1.bytes, t1.bounds, 'a',
-        scheduled.bytes, &scheduled.bounds, 'a', t4.bytes, t4.bounds, 'a', at.bytes, &at.bounds, 'a', t2.bytes,
+        &preempted.bounds, 'a', t3.bytes, t3.bounds, 'a', when.bytes, &when.bounds, 'a', t1.bytes, t1.bounds, 'a',
+        scheduled.bytes, &scheduled.bounds, 'a', t4.bytes, t4.bounds, 'a', when.bytes, &when.bounds, 'a', t2.bytes,
         t2.bounds, 'a', end.bytes, &end.bounds, 'e');
     globalKernel->report(text, textBounds.length(), msgSeverity);
   }
