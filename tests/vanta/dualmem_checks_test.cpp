@@ -11,7 +11,7 @@ using scenario::Reports;
 
 // A VitalDelayArrayType generic (left downto 0), every element t.
 GenericValue timeArray(const std::string& name, int left, long long t) {
-  GenericValue g{name, std::string(static_cast<std::size_t>(8 * (left + 1)), '\0'), &IeeeVital_timing->VitalDelayArrayType,
+  GenericValue g{name, std::string(static_cast<std::size_t>(8 * (left + 1)), '\0'), &timing().VitalDelayArrayType,
                  true, {}};
   for (int e = 0; e <= left; ++e) std::memcpy(g.bytes.data() + 8 * e, &t, 8);
   g.bounds.setConstraints(left, 0, Tova::Downto);

@@ -42,6 +42,13 @@ inline void buildPackages() {
   if (!VantaCellpkg) tovaConstructPackage<Vanta_cellpkg, VantaCellpkg>("Cellpkg");
 }
 
+// The timing package, built first: generic values take their types from it
+// before any design exists, also in a test that runs alone.
+inline const Ieee_vital_timing& timing() {
+  buildPackages();
+  return *IeeeVital_timing;
+}
+
 // The literals of std_ulogic value bytes.
 inline std::string literalsOf(const char* bytes, int n) {
   std::string s;
@@ -79,7 +86,7 @@ inline GenericValue delay01Generic(const std::string& name, long long tr01, long
   std::string bytes(16, '\0');
   std::memcpy(bytes.data(), &tr01, 8);
   std::memcpy(bytes.data() + 8, &tr10, 8);
-  return {name, bytes, &IeeeVital_timing->VitalDelayType01, false, {}};
+  return {name, bytes, &timing().VitalDelayType01, false, {}};
 }
 
 inline GenericValue booleanGeneric(const std::string& name, bool v) {

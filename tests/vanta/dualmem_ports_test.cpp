@@ -178,7 +178,7 @@ TEST(DualmemPorts, WriteFirstPassesDataThroughAnInvalidAddress) {
 
 // tpd_clkb_dob: every element (2 ns, 3 ns) unless given.
 GenericValue dobDelays(long long rise, long long fall) {
-  GenericValue g{"TPD_CLKB_DOB", std::string(128, '\0'), &IeeeVital_timing->VitalDelayArrayType01, true, {}};
+  GenericValue g{"TPD_CLKB_DOB", std::string(128, '\0'), &timing().VitalDelayArrayType01, true, {}};
   for (int e = 0; e < 8; ++e) {
     std::memcpy(g.bytes.data() + 16 * e, &rise, 8);
     std::memcpy(g.bytes.data() + 16 * e + 8, &fall, 8);
@@ -216,7 +216,7 @@ TEST(DualmemOutputs, PathDelayZeroGivesTheNextDelta) {
 }
 
 GenericValue doaDelay(long long rise, long long fall) {
-  GenericValue g{"TPD_CLKA_DOA", std::string(16, '\0'), &IeeeVital_timing->VitalDelayArrayType01, true, {}};
+  GenericValue g{"TPD_CLKA_DOA", std::string(16, '\0'), &timing().VitalDelayArrayType01, true, {}};
   std::memcpy(g.bytes.data(), &rise, 8);
   std::memcpy(g.bytes.data() + 8, &fall, 8);
   g.bounds.setConstraints(0, 0, Tova::Downto);
