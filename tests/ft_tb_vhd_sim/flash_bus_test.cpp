@@ -289,6 +289,8 @@ TEST(FlashRam, GenericMapSetsSixGenericsAndLeavesTheOthers) {
   }
   EXPECT_EQ(textOf(ram->generic(Ram::sim_collision_check)), "ALL");
   EXPECT_EQ(ram->generic(Ram::timingcheckson).value[0], 0);
+  // Every value is legal: the RAM's first activation reports no attribute.
+  EXPECT_EQ(globalKernel->reportCount(SevWarning) + globalKernel->reportCount(SevError), 0);
 }
 
 TEST(FlashRam, PortMapWithClocksConstantDriversAndOpenParity) {
