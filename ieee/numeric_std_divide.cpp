@@ -403,10 +403,10 @@ void Ieee_numeric_std::F4P(Tova__s7*, const char* num, const TovaConstraints* nu
     const TovaConstraints window = boundsOf(top, j, Tova::Downto);
     char* const w = V4X.value + sliceAt(numLength, top, j);
     TovaConstraints d;
-    if (GreaterEqual480(w, &window, divisor(scratch, &d, UNSIGNED, xdenom, denomLeft, topbit), &d)) {
-      divisor(scratch, &d, UNSIGNED, xdenom, denomLeft, topbit);
+    const char* aligned = divisor(scratch, &d, UNSIGNED, xdenom, denomLeft, topbit);
+    if (GreaterEqual480(w, &window, aligned, &d)) {
       TovaConstraints difference;
-      const char* bytes = Subtract96(&difference, w, &window, scratch, &d);
+      const char* bytes = Subtract96(&difference, w, &window, aligned, &d);
       TOVAMEMARRAYCPY(w, window.length(), bytes, difference.length());
       TovaBaseArrayType::checkRangeOfIndexOp(quotLeft, 0, Tova::Downto, j);
       V5d.value[quotLeft - j] = SL::One;
