@@ -90,30 +90,21 @@ char compareArrays(Ieee_numeric_std& p, const Profile& t, const Relation& rel, c
   return decide(p, t, rel, lResized, lb, rResized, rb);
 }
 
-// An integer too wide for the array lies beyond every value the array can
-// hold, so it compares with the array as it compares with 0.
-char compareIntegerLeft(Ieee_numeric_std& p, const Profile& t, const Relation& rel, Tova__s4& rLeftConst, Tova__s4& r01,
-                        int l, const char* r, const TovaConstraints* rBounds) {
-  const int rLeft = setInt(rLeftConst, rBounds->length() - 1);
-  resetArray(r01, rLeft, 0, Tova::Downto, SL::U);
-  if (rBounds->length() < 1) return warnedAnswer(rel, rel.nullText);
-  if (assignX01(p, t, r01, r, downtoZero(rLeft))) return warnedAnswer(rel, rel.metaText);
-  if ((p.*t.bits)(l) > rBounds->length()) return rel.holds(l, 0);
-  TovaConstraints lb;
-  const char* converted = (p.*t.convert)(&lb, l, r01.bounds->length());
-  return decide(p, t, rel, converted, lb, r01.value, *r01.bounds);
-}
-
-char compareIntegerRight(Ieee_numeric_std& p, const Profile& t, const Relation& rel, Tova__s4& lLeftConst,
-                         Tova__s4& l01, const char* l, const TovaConstraints* lBounds, int r) {
-  const int lLeft = setInt(lLeftConst, lBounds->length() - 1);
-  resetArray(l01, lLeft, 0, Tova::Downto, SL::U);
-  if (lBounds->length() < 1) return warnedAnswer(rel, rel.nullText);
-  if (assignX01(p, t, l01, l, downtoZero(lLeft))) return warnedAnswer(rel, rel.metaText);
-  if ((p.*t.bits)(r) > lBounds->length()) return rel.holds(0, r);
-  TovaConstraints rb;
-  const char* converted = (p.*t.convert)(&rb, r, l01.bounds->length());
-  return decide(p, t, rel, l01.value, *l01.bounds, converted, rb);
+// An array against an integer operand, on the left of the operator when
+// integerLeft. An integer too wide for the array lies beyond every value
+// the array can hold, so it compares with the array as it compares with 0.
+char compareWithInteger(Ieee_numeric_std& p, const Profile& t, const Relation& rel, Tova__s4& leftConst,
+                        Tova__s4& x01, const char* array, const TovaConstraints* arrayBounds, int integer,
+                        bool integerLeft) {
+  const int left = setInt(leftConst, arrayBounds->length() - 1);
+  resetArray(x01, left, 0, Tova::Downto, SL::U);
+  if (arrayBounds->length() < 1) return warnedAnswer(rel, rel.nullText);
+  if (assignX01(p, t, x01, array, downtoZero(left))) return warnedAnswer(rel, rel.metaText);
+  if ((p.*t.bits)(integer) > arrayBounds->length()) return integerLeft ? rel.holds(integer, 0) : rel.holds(0, integer);
+  TovaConstraints ib;
+  const char* converted = (p.*t.convert)(&ib, integer, x01.bounds->length());
+  return integerLeft ? decide(p, t, rel, converted, ib, x01.value, *x01.bounds)
+                     : decide(p, t, rel, x01.value, *x01.bounds, converted, ib);
 }
 
 }  // namespace
@@ -143,25 +134,25 @@ char Ieee_numeric_std::Greater344(const char* l, const TovaConstraints* lBounds,
 char Ieee_numeric_std::Greater352(int l, const char* r, const TovaConstraints* rBounds) {
   static Tova__s4 C141("r_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V14c("r01", &UNSIGNED, MKConstr(rBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerLeft(*this, kUnsigned, kGreater, C141, V14c, l, r, rBounds);
+  return compareWithInteger(*this, kUnsigned, kGreater, C141, V14c, r, rBounds, l, true);
 }
 
 char Ieee_numeric_std::Greater360(int l, const char* r, const TovaConstraints* rBounds) {
   static Tova__s4 C158("r_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V15j("r01", &SIGNED, MKConstr(rBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerLeft(*this, kSigned, kGreater, C158, V15j, l, r, rBounds);
+  return compareWithInteger(*this, kSigned, kGreater, C158, V15j, r, rBounds, l, true);
 }
 
 char Ieee_numeric_std::Greater368(const char* l, const TovaConstraints* lBounds, int r) {
   static Tova__s4 C16h("l_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V16u("l01", &UNSIGNED, MKConstr(lBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerRight(*this, kUnsigned, kGreater, C16h, V16u, l, lBounds, r);
+  return compareWithInteger(*this, kUnsigned, kGreater, C16h, V16u, l, lBounds, r, false);
 }
 
 char Ieee_numeric_std::Greater376(const char* l, const TovaConstraints* lBounds, int r) {
   static Tova__s4 C17q("l_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V17B("l01", &SIGNED, MKConstr(lBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerRight(*this, kSigned, kGreater, C17q, V17B, l, lBounds, r);
+  return compareWithInteger(*this, kSigned, kGreater, C17q, V17B, l, lBounds, r, false);
 }
 
 // ---- "<"
@@ -189,25 +180,25 @@ char Ieee_numeric_std::Less392(const char* l, const TovaConstraints* lBounds, co
 char Ieee_numeric_std::Less400(int l, const char* r, const TovaConstraints* rBounds) {
   static Tova__s4 C1bR("r_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1c2("r01", &UNSIGNED, MKConstr(rBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerLeft(*this, kUnsigned, kLess, C1bR, V1c2, l, r, rBounds);
+  return compareWithInteger(*this, kUnsigned, kLess, C1bR, V1c2, r, rBounds, l, true);
 }
 
 char Ieee_numeric_std::Less408(int l, const char* r, const TovaConstraints* rBounds) {
   static Tova__s4 C1cZ("r_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1da("r01", &SIGNED, MKConstr(rBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerLeft(*this, kSigned, kLess, C1cZ, V1da, l, r, rBounds);
+  return compareWithInteger(*this, kSigned, kLess, C1cZ, V1da, r, rBounds, l, true);
 }
 
 char Ieee_numeric_std::Less416(const char* l, const TovaConstraints* lBounds, int r) {
   static Tova__s4 C1e7("l_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1ei("l01", &UNSIGNED, MKConstr(lBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerRight(*this, kUnsigned, kLess, C1e7, V1ei, l, lBounds, r);
+  return compareWithInteger(*this, kUnsigned, kLess, C1e7, V1ei, l, lBounds, r, false);
 }
 
 char Ieee_numeric_std::Less424(const char* l, const TovaConstraints* lBounds, int r) {
   static Tova__s4 C1ff("l_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1fs("l01", &SIGNED, MKConstr(lBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerRight(*this, kSigned, kLess, C1ff, V1fs, l, lBounds, r);
+  return compareWithInteger(*this, kSigned, kLess, C1ff, V1fs, l, lBounds, r, false);
 }
 
 // ---- "<="
@@ -235,25 +226,25 @@ char Ieee_numeric_std::LessEqual440(const char* l, const TovaConstraints* lBound
 char Ieee_numeric_std::LessEqual448(int l, const char* r, const TovaConstraints* rBounds) {
   static Tova__s4 C1jG("r_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1jS("r01", &UNSIGNED, MKConstr(rBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerLeft(*this, kUnsigned, kLessEqual, C1jG, V1jS, l, r, rBounds);
+  return compareWithInteger(*this, kUnsigned, kLessEqual, C1jG, V1jS, r, rBounds, l, true);
 }
 
 char Ieee_numeric_std::LessEqual456(int l, const char* r, const TovaConstraints* rBounds) {
   static Tova__s4 C1kP("r_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1m0("r01", &SIGNED, MKConstr(rBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerLeft(*this, kSigned, kLessEqual, C1kP, V1m0, l, r, rBounds);
+  return compareWithInteger(*this, kSigned, kLessEqual, C1kP, V1m0, r, rBounds, l, true);
 }
 
 char Ieee_numeric_std::LessEqual464(const char* l, const TovaConstraints* lBounds, int r) {
   static Tova__s4 C1mX("l_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1n8("l01", &UNSIGNED, MKConstr(lBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerRight(*this, kUnsigned, kLessEqual, C1mX, V1n8, l, lBounds, r);
+  return compareWithInteger(*this, kUnsigned, kLessEqual, C1mX, V1n8, l, lBounds, r, false);
 }
 
 char Ieee_numeric_std::LessEqual472(const char* l, const TovaConstraints* lBounds, int r) {
   static Tova__s4 C1p3("l_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1pe("l01", &SIGNED, MKConstr(lBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerRight(*this, kSigned, kLessEqual, C1p3, V1pe, l, lBounds, r);
+  return compareWithInteger(*this, kSigned, kLessEqual, C1p3, V1pe, l, lBounds, r, false);
 }
 
 // ---- ">="
@@ -281,25 +272,25 @@ char Ieee_numeric_std::GreaterEqual488(const char* l, const TovaConstraints* lBo
 char Ieee_numeric_std::GreaterEqual496(int l, const char* r, const TovaConstraints* rBounds) {
   static Tova__s4 C1tu("r_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1tF("r01", &UNSIGNED, MKConstr(rBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerLeft(*this, kUnsigned, kGreaterEqual, C1tu, V1tF, l, r, rBounds);
+  return compareWithInteger(*this, kUnsigned, kGreaterEqual, C1tu, V1tF, r, rBounds, l, true);
 }
 
 char Ieee_numeric_std::GreaterEqual504(int l, const char* r, const TovaConstraints* rBounds) {
   static Tova__s4 C1uD("r_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1uP("r01", &SIGNED, MKConstr(rBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerLeft(*this, kSigned, kGreaterEqual, C1uD, V1uP, l, r, rBounds);
+  return compareWithInteger(*this, kSigned, kGreaterEqual, C1uD, V1uP, r, rBounds, l, true);
 }
 
 char Ieee_numeric_std::GreaterEqual512(const char* l, const TovaConstraints* lBounds, int r) {
   static Tova__s4 C1vM("l_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1vY("l01", &UNSIGNED, MKConstr(lBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerRight(*this, kUnsigned, kGreaterEqual, C1vM, V1vY, l, lBounds, r);
+  return compareWithInteger(*this, kUnsigned, kGreaterEqual, C1vM, V1vY, l, lBounds, r, false);
 }
 
 char Ieee_numeric_std::GreaterEqual520(const char* l, const TovaConstraints* lBounds, int r) {
   static Tova__s4 C1wW("l_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1x7("l01", &SIGNED, MKConstr(lBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerRight(*this, kSigned, kGreaterEqual, C1wW, V1x7, l, lBounds, r);
+  return compareWithInteger(*this, kSigned, kGreaterEqual, C1wW, V1x7, l, lBounds, r, false);
 }
 
 // ---- "="
@@ -327,25 +318,25 @@ char Ieee_numeric_std::Equal536(const char* l, const TovaConstraints* lBounds, c
 char Ieee_numeric_std::Equal544(int l, const char* r, const TovaConstraints* rBounds) {
   static Tova__s4 C1Bn("r_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1Bz("r01", &UNSIGNED, MKConstr(rBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerLeft(*this, kUnsigned, kEqual, C1Bn, V1Bz, l, r, rBounds);
+  return compareWithInteger(*this, kUnsigned, kEqual, C1Bn, V1Bz, r, rBounds, l, true);
 }
 
 char Ieee_numeric_std::Equal552(int l, const char* r, const TovaConstraints* rBounds) {
   static Tova__s4 C1Cu("r_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1CF("r01", &SIGNED, MKConstr(rBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerLeft(*this, kSigned, kEqual, C1Cu, V1CF, l, r, rBounds);
+  return compareWithInteger(*this, kSigned, kEqual, C1Cu, V1CF, r, rBounds, l, true);
 }
 
 char Ieee_numeric_std::Equal560(const char* l, const TovaConstraints* lBounds, int r) {
   static Tova__s4 C1DA("l_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1DL("l01", &UNSIGNED, MKConstr(lBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerRight(*this, kUnsigned, kEqual, C1DA, V1DL, l, lBounds, r);
+  return compareWithInteger(*this, kUnsigned, kEqual, C1DA, V1DL, l, lBounds, r, false);
 }
 
 char Ieee_numeric_std::Equal568(const char* l, const TovaConstraints* lBounds, int r) {
   static Tova__s4 C1EG("l_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1ES("l01", &SIGNED, MKConstr(lBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerRight(*this, kSigned, kEqual, C1EG, V1ES, l, lBounds, r);
+  return compareWithInteger(*this, kSigned, kEqual, C1EG, V1ES, l, lBounds, r, false);
 }
 
 // ---- "/="
@@ -373,23 +364,23 @@ char Ieee_numeric_std::notEqual584(const char* l, const TovaConstraints* lBounds
 char Ieee_numeric_std::notEqual592(int l, const char* r, const TovaConstraints* rBounds) {
   static Tova__s4 C1J6("r_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1Jh("r01", &UNSIGNED, MKConstr(rBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerLeft(*this, kUnsigned, kNotEqual, C1J6, V1Jh, l, r, rBounds);
+  return compareWithInteger(*this, kUnsigned, kNotEqual, C1J6, V1Jh, r, rBounds, l, true);
 }
 
 char Ieee_numeric_std::notEqual600(int l, const char* r, const TovaConstraints* rBounds) {
   static Tova__s4 C1Kd("r_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1Kq("r01", &SIGNED, MKConstr(rBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerLeft(*this, kSigned, kNotEqual, C1Kd, V1Kq, l, r, rBounds);
+  return compareWithInteger(*this, kSigned, kNotEqual, C1Kd, V1Kq, r, rBounds, l, true);
 }
 
 char Ieee_numeric_std::notEqual608(const char* l, const TovaConstraints* lBounds, int r) {
   static Tova__s4 C1Lk("l_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1Lx("l01", &UNSIGNED, MKConstr(lBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerRight(*this, kUnsigned, kNotEqual, C1Lk, V1Lx, l, lBounds, r);
+  return compareWithInteger(*this, kUnsigned, kNotEqual, C1Lk, V1Lx, l, lBounds, r, false);
 }
 
 char Ieee_numeric_std::notEqual616(const char* l, const TovaConstraints* lBounds, int r) {
   static Tova__s4 C1Mt("l_left", TovaStandardPkg::Integer, nullptr, true);
   static Tova__s4 V1ME("l01", &SIGNED, MKConstr(lBounds->length() - 1, 0, Tova::Downto), nullptr, true);
-  return compareIntegerRight(*this, kSigned, kNotEqual, C1Mt, V1ME, l, lBounds, r);
+  return compareWithInteger(*this, kSigned, kNotEqual, C1Mt, V1ME, l, lBounds, r, false);
 }
