@@ -3,12 +3,15 @@
 
 #include "package_members.h"
 #include "std_logic_1164.h"
+#include "vital_timing_body.h"
 
 Ieee_vital_timing* IeeeVital_timing = nullptr;
 
 namespace {
 
 using package_members::rebuild;
+using vital_timing_body::isHigh;
+using vital_timing_body::isLow;
 using SL = TovaStdLogic;
 
 const char lp0[] = "No Delay Path Condition TRUE.  0-delay used. Output signal is: ";
@@ -60,9 +63,6 @@ void writeEdgeSymbolMatch(char* table) {
       table[((t.last - 1) * 3 + (t.next - 1)) * 16 + s] = 1;
     }
 }
-
-bool isLow(int v) { return v == SL::Zero || v == SL::L; }
-bool isHigh(int v) { return v == SL::One || v == SL::H; }
 
 // Posedge: leaving a low value, or arriving at a high one; negedge the
 // mirror image.

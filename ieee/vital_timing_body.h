@@ -1,6 +1,7 @@
 // What the VITAL_Timing sources share: saturating TIME arithmetic, NOW,
 // TIME fields of record bytes, TIME statics used as variables, scheduling
-// one element through a driver, and the textio lines of the reports.
+// one element through a driver, low and high values, and the textio lines
+// of the reports.
 #pragma once
 
 #include <cstring>
@@ -71,6 +72,10 @@ inline void driveInertial(Tova__s2* driver, int offset, char value, long long de
   driveTransport(driver, offset, value, delay);
   driver->__f17(delay, delay);
 }
+
+// '0' or 'L'; '1' or 'H'.
+inline bool isLow(char v) { return v == TovaStdLogic::Zero || v == TovaStdLogic::L; }
+inline bool isHigh(char v) { return v == TovaStdLogic::One || v == TovaStdLogic::H; }
 
 inline char signalValue(const Tova__s1* s, int valueOffset) { return s->value[valueOffset]; }
 inline char lastValue(const Tova__s1* s, int valueOffset) { return s->__f3()[valueOffset]; }

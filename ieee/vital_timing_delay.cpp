@@ -14,9 +14,6 @@ using SL = TovaStdLogic;
 
 const char lp6[] = ": ";
 
-bool isLow(char v) { return v == SL::Zero || v == SL::L; }
-bool isHigh(char v) { return v == SL::One || v == SL::H; }
-
 char* transientCopy(const char* bytes, int n) {
   char* copy = TovaMemPool::getTransientMemory(static_cast<std::size_t>(n));
   std::memcpy(copy, bytes, static_cast<std::size_t>(n));
