@@ -45,6 +45,14 @@ char* resetCheckInfo(Tova__s4& v) {
   return c;
 }
 
+// A hold check reports the state the test signal left: '0' and '1' swap.
+void invertState(char& state) {
+  if (state == SL::Zero)
+    state = SL::One;
+  else if (state == SL::One)
+    state = SL::Zero;
+}
+
 // The limit that the state selects: '0' low, '1' high, 'X' the larger.
 long long byState(Ieee_vital_timing& p, char state, long long high, long long low) {
   return state == SL::Zero ? low : state == SL::One ? high : p.F83(high, low);
@@ -166,10 +174,7 @@ void Ieee_vital_timing::FAd(Tova__s7*, char testSignal, char, long long testDela
       state = toX01(testSignal);
       setTime(kExpTime, byState(*this, state, holdLow, holdHigh));
       bc = byState(*this, state, setupHigh, setupLow);
-      if (state == SL::Zero)
-        state = SL::One;
-      else if (state == SL::One)
-        state = SL::Zero;
+      invertState(state);
       c[kViolation] = violated();
       c[kCheckKind] = time(kExpTime) == 0 ? SetupCheck : HoldCheck;
       *holdEn = TovaBitType::Not(c[kViolation]);
@@ -197,10 +202,7 @@ void Ieee_vital_timing::FAd(Tova__s7*, char testSignal, char, long long testDela
       if (c[kCheckKind] == SetupCheck) {
         c[kCheckKind] = HoldCheck;
         setTime(kExpTime, byState(*this, state, holdLow, holdHigh));
-        if (state == SL::Zero)
-          state = SL::One;
-        else if (state == SL::One)
-          state = SL::Zero;
+        invertState(state);
       }
       setTime(kObsTime, actualObsTime);
       setTime(kExpTime, timeDiff(time(kExpTime), bias));
