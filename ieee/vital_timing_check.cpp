@@ -89,21 +89,22 @@ char* scalarCheck(Ieee_vital_timing& p, Tova__s7* process, const CheckStatics& s
   package_members::setTime(s.bias, kTimeLeft);
 
   const char testValue = signalValue(test, testValueOffset), refValue = signalValue(ref, refValueOffset);
+  const char refX01 = toX01(refValue), testX01Z = toX01Z(testValue);
   char* const d = timingData;
   if (!d[kNotFirstFlag]) {
     d[kTestLast] = toX01(testValue);
-    d[kRefLast] = toX01(refValue);
+    d[kRefLast] = refX01;
     d[kNotFirstFlag] = 1;
   }
-  refEdge = edgeMatch(p, d[kRefLast], toX01(refValue), refTransition);
-  d[kRefLast] = toX01(refValue);
+  refEdge = edgeMatch(p, d[kRefLast], refX01, refTransition);
+  d[kRefLast] = refX01;
   if (refEdge) {
     setTimeAt(d + kRefTime, now());
     d[kSetupEn] = d[kSetupEn] && enable[1];
     d[kHoldEn] = enable[2];
   }
-  testEvent = toX01Z(testValue) != d[kTestLast];
-  d[kTestLast] = toX01Z(testValue);
+  testEvent = testX01Z != d[kTestLast];
+  d[kTestLast] = testX01Z;
   if (testEvent) {
     setTimeAt(d + kTestTime, now());
     d[kSetupEn] = enable[0];
@@ -222,9 +223,7 @@ char* Ieee_vital_timing::G4q() {
   new (v + kTestTimeA) TovaAccessVar(&VitalTimeArrayPT);
   new (v + kHoldEnA) TovaAccessVar(&VitalBoolArrayPT);
   new (v + kSetupEnA) TovaAccessVar(&VitalBoolArrayPT);
-  char* copy = TovaMemPool::getTransientMemory(kTimingSize);
-  std::memcpy(copy, v, kTimingSize);
-  return copy;
+  return v;
 }
 
 // ---- VitalSetupHoldCheck, scalar
@@ -285,7 +284,7 @@ void Ieee_vital_timing::GbS(Tova__s7* process, char* violation, char* timingData
 
   const TovaConstraints& tb = *testBounds;
   const char* const test = testSignal->value + testValueOffset;
-  const char refValue = signalValue(refSignal, refValueOffset);
+  const char refValue = signalValue(refSignal, refValueOffset), refX01 = toX01(refValue);
   char* const d = timingData;
   if (!d[kNotFirstFlag]) {
     // The per-element arrays take the bounds of this first call.
@@ -300,7 +299,7 @@ void Ieee_vital_timing::GbS(Tova__s7* process, char* violation, char* timingData
     }
     Tova__s4* testLast = accessAt(d + kTestLastA).all();
     for (int k = 0; k < tb.length(); ++k) *elementAt(testLast, tb.left + k * tb.direction, 1) = toX01(test[k]);
-    d[kRefLast] = toX01(refValue);
+    d[kRefLast] = refX01;
     d[kNotFirstFlag] = 1;
   }
   Tova__s4* const testLastA = accessAt(d + kTestLastA).all();
@@ -308,8 +307,8 @@ void Ieee_vital_timing::GbS(Tova__s7* process, char* violation, char* timingData
   Tova__s4* const holdEnA = accessAt(d + kHoldEnA).all();
   Tova__s4* const setupEnA = accessAt(d + kSetupEnA).all();
 
-  refEdge = edgeMatch(*this, d[kRefLast], toX01(refValue), refTransition);
-  d[kRefLast] = toX01(refValue);
+  refEdge = edgeMatch(*this, d[kRefLast], refX01, refTransition);
+  d[kRefLast] = refX01;
   const long long t = now();
   if (refEdge) {
     setTimeAt(d + kRefTime, t);
@@ -322,8 +321,9 @@ void Ieee_vital_timing::GbS(Tova__s7* process, char* violation, char* timingData
   for (int k = 0; k < tb.length(); ++k) {
     const int i = tb.left + k * tb.direction;
     char* last = elementAt(testLastA, i, 1);
-    VIk.value[k] = *last != toX01Z(test[k]);
-    *last = toX01Z(test[k]);
+    const char x01z = toX01Z(test[k]);
+    VIk.value[k] = *last != x01z;
+    *last = x01z;
     if (VIk.value[k]) {
       setTimeAt(elementAt(testTimeA, i, 8), t);
       *elementAt(setupEnA, i, 1) = enableSetupOnTest;
@@ -426,7 +426,7 @@ void Ieee_vital_timing::Gdk(Tova__s7* process, char* violation, char* periodData
     const long long first = timeNeg(F83(period, F83(pulseWidthHigh, pulseWidthLow)));
     setTimeAt(d + kRise, first);
     setTimeAt(d + kFall, first);
-    d[kLast] = toX01(signalValue(testSignal, testValueOffset));
+    d[kLast] = testValue;
     d[kPeriodNotFirstFlag] = 1;
   }
   *violation = SL::Zero;

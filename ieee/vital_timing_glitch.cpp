@@ -51,7 +51,7 @@ void Ieee_vital_timing::Fnv(Tova__s7* process, Tova__s1*, int outOffset, int, To
   static Tova__s4 VnF("negpreemptglitch", TovaStandardPkg::Boolean, nullptr, true);
   char& newGlitch = byteVar(Vny, 1);
   TimeVar dly(VnA, newDelay);
-  setTime(VnD, now());
+  const long long t = setTime(VnD, now());
   char& negPreemptGlitch = byteVar(VnF, 0);
 
   char* const schedValue = glitchData + kSchedValue;
@@ -71,7 +71,6 @@ void Ieee_vital_timing::Fnv(Tova__s7* process, Tova__s1*, int outOffset, int, To
   } else if (mode == VitalTransport) {
     driveTransport(outDriver, outOffset, newValue, dly);
   } else {
-    const long long t = now();
     if (schedTime <= t) {
       if (newValue == *schedValue) return;
       newGlitch = 0;
@@ -119,7 +118,7 @@ void Ieee_vital_timing::Fnv(Tova__s7* process, Tova__s1*, int outOffset, int, To
     *schedValue = SL::X;
   } else {
     *schedValue = newValue;
-    setTimeAt(glitchData + kSchedTime, timeSum(now(), dly));
+    setTimeAt(glitchData + kSchedTime, timeSum(t, dly));
   }
 }
 
