@@ -10,6 +10,7 @@
 #include "frame.h"
 #include "package_members.h"
 #include "std_logic_1164.h"
+#include "unit_ports.h"
 #include "std_logic_unsigned.h"
 
 static const char* const filename = "C:/labproj/KOVO/flash.vhd";
@@ -40,29 +41,14 @@ Work_flash_behavioral* createWork_flash_behavioral(const char* instanceName) {
 }
 
 void Work_flash_behavioral::constructPorts() {
-  const TovaType* logic = &IeeeStd_logic_1164->std_logic;
-  const TovaType* vector = &IeeeStd_logic_1164->std_logic_vector;
-  struct Port {
-    Tova__s1* port;
-    const char* name;
-    int kind;
-    int left;  // of (left downto 0); -1 for a scalar
-  };
-  const Port ports[] = {
+  const TovaPortSpec ports[] = {
       {&clk, "clk", Tova::InSig, -1},       {&reset_, "reset", Tova::InSig, -1}, {&re, "re", Tova::InSig, -1},
       {&we, "we", Tova::InSig, -1},         {&wdata, "wdata", Tova::InSig, 7},   {&rdata, "rdata", Tova::OutSig, 7},
       {&addr, "addr", Tova::InSig, 31},     {&ack, "ack", Tova::OutSig, -1},     {&reconf_b, "reconf_b", Tova::OutSig, -1},
       {&mq, "mq", Tova::InSig, -1},         {&md, "md", Tova::OutSig, -1},       {&mw_n, "mw_n", Tova::OutSig, -1},
       {&mcs, "mcs", Tova::OutSig, -1},
   };
-  for (const Port& p : ports) {
-    if (p.left < 0)
-      p.port->initialize(p.name, logic, this, p.kind, nullptr);
-    else
-      p.port->initialize(p.name, vector, MKConstr(p.left, 0, Tova::Downto), this, p.kind, nullptr, true);
-    p.port->setDefaultValue(nullptr);
-  }
-  setInterfaceConstructed();
+  tovaConstructPorts(this, ports, &IeeeStd_logic_1164->std_logic, &IeeeStd_logic_1164->std_logic_vector);
 }
 
 void Work_flash_behavioral::constructObject() {

@@ -7,6 +7,7 @@
 #include "frame.h"
 #include "kovo_conf.h"
 #include "std_logic_1164.h"
+#include "unit_ports.h"
 
 using SL = TovaStdLogic;
 
@@ -19,15 +20,7 @@ Work_flash_test_behavioral* createWork_flash_test_behavioral(const char* instanc
 }
 
 void Work_flash_test_behavioral::constructPorts() {
-  const TovaType* logic = &IeeeStd_logic_1164->std_logic;
-  const TovaType* vector = &IeeeStd_logic_1164->std_logic_vector;
-  struct Port {
-    Tova__s1* port;
-    const char* name;
-    int kind;
-    int left;  // of (left downto 0); -1 for a scalar
-  };
-  const Port ports[] = {
+  const TovaPortSpec ports[] = {
       {&clk, "clk", Tova::InSig, -1},      {&reset_, "reset", Tova::InSig, -1},  {&re, "re", Tova::InSig, -1},
       {&we, "we", Tova::InSig, -1},        {&addr, "addr", Tova::InSig, 31},     {&wdata, "wdata", Tova::InSig, 7},
       {&rdata, "rdata", Tova::OutSig, 7},  {&ack, "ack", Tova::OutSig, -1},      {&done, "done", Tova::InSig, -1},
@@ -35,14 +28,7 @@ void Work_flash_test_behavioral::constructPorts() {
       {&md, "md", Tova::OutSig, -1},       {&mc, "mc", Tova::OutSig, -1},        {&mh_n, "mh_n", Tova::OutSig, -1},
       {&mw_n, "mw_n", Tova::OutSig, -1},   {&ms_n, "ms_n", Tova::OutSig, -1},
   };
-  for (const Port& p : ports) {
-    if (p.left < 0)
-      p.port->initialize(p.name, logic, this, p.kind, nullptr);
-    else
-      p.port->initialize(p.name, vector, MKConstr(p.left, 0, Tova::Downto), this, p.kind, nullptr, true);
-    p.port->setDefaultValue(nullptr);
-  }
-  setInterfaceConstructed();
+  tovaConstructPorts(this, ports, &IeeeStd_logic_1164->std_logic, &IeeeStd_logic_1164->std_logic_vector);
 }
 
 void Work_flash_test_behavioral::constructObject() {

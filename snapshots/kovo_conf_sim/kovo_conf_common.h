@@ -34,6 +34,7 @@
 #include "std_logic_1164.h"
 #include "std_logic_unsigned.h"
 #include "tova.h"
+#include "unit_ports.h"
 
 // Source path of the unit, handed to the kernel with every location.
 inline constexpr const char* kovoConfFilename = "C:/labproj/KOVO_conf/kovo_conf.vhd";
@@ -67,27 +68,15 @@ void kovoConfLine62(Arch* unit, Tova__s2* driver) {
 // 2, which drives fpga_ctrl(1).
 template <class Arch>
 void kovoConfConstructPorts(Arch* unit, int fpgaCtrlKind) {
-  const TovaType* logic = &IeeeStd_logic_1164->std_logic;
-  struct Scalar {
-    Tova__s1* port;
-    const char* name;
-    int kind;
+  const TovaPortSpec ports[] = {
+      {&unit->clk, "clk", Tova::InSig, -1},       {&unit->mclk, "mclk", Tova::OutSig, -1},
+      {&unit->md, "md", Tova::OutSig, -1},        {&unit->ms_n, "ms_n", Tova::OutSig, -1},
+      {&unit->mw_n, "mw_n", Tova::OutSig, -1},    {&unit->mh_n, "mh_n", Tova::OutSig, -1},
+      {&unit->init_b, "init_b", Tova::InSig, -1}, {&unit->done, "done", Tova::InSig, -1},
+      {&unit->cclk, "cclk", Tova::OutSig, -1},    {&unit->prog_b, "prog_b", Tova::OutSig, -1},
+      {&unit->fpga_ctrl, "fpga_ctrl", fpgaCtrlKind, 3},
   };
-  const Scalar scalars[] = {
-      {&unit->clk, "clk", Tova::InSig},     {&unit->mclk, "mclk", Tova::OutSig},
-      {&unit->md, "md", Tova::OutSig},      {&unit->ms_n, "ms_n", Tova::OutSig},
-      {&unit->mw_n, "mw_n", Tova::OutSig},  {&unit->mh_n, "mh_n", Tova::OutSig},
-      {&unit->init_b, "init_b", Tova::InSig}, {&unit->done, "done", Tova::InSig},
-      {&unit->cclk, "cclk", Tova::OutSig},  {&unit->prog_b, "prog_b", Tova::OutSig},
-  };
-  for (const Scalar& s : scalars) {
-    s.port->initialize(s.name, logic, unit, s.kind, nullptr);
-    s.port->setDefaultValue(nullptr);
-  }
-  unit->fpga_ctrl.initialize("fpga_ctrl", &IeeeStd_logic_1164->std_logic_vector, MKConstr(3, 0, Tova::Downto),
-                             unit, fpgaCtrlKind, nullptr, true);
-  unit->fpga_ctrl.setDefaultValue(nullptr);
-  unit->setInterfaceConstructed();
+  tovaConstructPorts(unit, ports, &IeeeStd_logic_1164->std_logic, &IeeeStd_logic_1164->std_logic_vector);
 }
 
 // Base of the clocked process of every revision: the process base on the
