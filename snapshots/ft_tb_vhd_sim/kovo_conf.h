@@ -8,33 +8,15 @@
 #include "std_logic_unsigned.h"
 #include "tova.h"
 
-class Work_kovo_conf_behavioral : public Tova__s6 {
+class Work_kovo_conf_behavioral : public KovoConfArchitecture {
  public:
   explicit Work_kovo_conf_behavioral(const char* instanceName);
   ~Work_kovo_conf_behavioral() override = default;
 
-  void reset() override {}
-  // No component instances.
-  void architectureInstantiate(TovaConfigDecl*) override {}
   void vhdlArchImplement() override;
   void constructPorts() override;
   void constructObject();
 
-  // Generics.
-  Tova__s4 step;
-  Tova__s4 sim;
-  // Ports.
-  Tova__s1 clk;
-  Tova__s1 mclk;
-  Tova__s1 md;
-  Tova__s1 ms_n;
-  Tova__s1 mw_n;
-  Tova__s1 mh_n;
-  Tova__s1 init_b;
-  Tova__s1 done;
-  Tova__s1 cclk;
-  Tova__s1 prog_b;
-  Tova__s1 fpga_ctrl;
   // Signals.
   Tova__s1 cntr;
   Tova__s1 clkdv2;

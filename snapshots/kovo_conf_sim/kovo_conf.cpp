@@ -17,13 +17,7 @@ static const char la5[4] = {3, 3, 3, 3};
 using SL = TovaStdLogic;
 
 Work_kovo_conf_behavioral::Work_kovo_conf_behavioral(const char* instanceName)
-    : Tova__s6(false, instanceName, "kovo_conf", "Behavioral", "C:/labproj/KOVO_conf/kovo_conf.vhd:60",
-               Tova::ArchBlk, 52),
-      step("step", TovaSA::intToMem(1), TovaStandardPkg::Integer, false),
-      sim("sim", TovaSA::charToMem(SL::Zero), &IeeeStd_logic_1164->std_logic, false) {
-  addVar(&step);
-  addVar(&sim);
-}
+    : KovoConfArchitecture(instanceName, 52) {}
 
 Work_kovo_conf_behavioral* createWork_kovo_conf_behavioral(const char* instanceName) {
   return new Work_kovo_conf_behavioral(instanceName);

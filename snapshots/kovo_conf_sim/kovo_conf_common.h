@@ -1,26 +1,21 @@
-// The kovo_conf code that all revisions of the unit share: the bodies of the
-// concurrent assignments of lines 60, 61 and 62, the port construction, and
-// the frame of the clocked process (owner, wait record, empty reset and the
-// destructors). Each snapshot's kovo_conf source includes this header and
-// compiles the one body under its own names through one-line forwarders:
+// The kovo_conf code that all revisions of the unit share: the architecture
+// frame (generics, ports, their construction, the empty reset and
+// architectureInstantiate), the bodies of the concurrent assignments of
+// lines 60, 61 and 62, and the frame of the clocked process (owner, wait
+// record, empty reset and the destructors). Each snapshot's kovo_conf source
+// derives its architecture and clocked process from the frames and compiles
+// the one body under its own names through one-line forwarders:
 //
+//   class Work_kovo_conf_behavioral : public KovoConfArchitecture { ... };
 //   void Work_kovo_conf_behavioral_P24Execute(Work_kovo_conf_behavioral* unit, Tova__s2* driver) {
 //     kovoConfLine60(unit, driver);
 //   }
 //   void Work_kovo_conf_behavioral::constructPorts() { kovoConfConstructPorts(this, Tova::InSig); }
 //   class Work_kovo_conf_behavioral_P224 : public KovoConfClockedProcess<Work_kovo_conf_behavioral> { ... };
 //
-// Requirements on the architecture class Arch (derived from Tova__s6):
-// - kovoConfLine60: public Tova__s1 member fpga_ctrl (std_logic_vector(3 downto 0),
-//   element offset 0 being fpga_ctrl(3));
-// - kovoConfLine61: none;
-// - kovoConfLine62: public Tova__s1 member en_mclk (std_logic);
-// - kovoConfConstructPorts: the public Tova__s1 port members clk, mclk, md,
-//   ms_n, mw_n, mh_n, init_b, done, cclk, prog_b and fpga_ctrl, built as empty
-//   shells by the constructor.
-// The architecture's own reset and architectureInstantiate are empty
-// overrides (the unit has no component instances) written in its class.
-// Every call reads the std_logic_1164 package through IeeeStd_logic_1164.
+// kovoConfLine62 requires a public Tova__s1 member en_mclk (std_logic) of the
+// revision. Every call reads the std_logic_1164 package through
+// IeeeStd_logic_1164.
 //
 // The clocked processes of the revisions with the counter in
 // cntr(23 downto 0) (revisions 1 and 3) also share statements of their
@@ -39,17 +34,54 @@
 // Source path of the unit, handed to the kernel with every location.
 inline constexpr const char* kovoConfFilename = "C:/labproj/KOVO_conf/kovo_conf.vhd";
 
+// The architecture frame of every revision: the region of unit kovo_conf,
+// architecture Behavioral, the generics step (1) and sim ('0') registered in
+// that order, and the eleven ports. The unit has no component instances and
+// re-initialises nothing. A revision adds its signals after these members.
+class KovoConfArchitecture : public Tova__s6 {
+ public:
+  ~KovoConfArchitecture() override = default;
+  void reset() override {}
+  void architectureInstantiate(TovaConfigDecl*) override {}
+
+  // Generics.
+  Tova__s4 step;
+  Tova__s4 sim;
+  // Ports.
+  Tova__s1 clk;
+  Tova__s1 mclk;
+  Tova__s1 md;
+  Tova__s1 ms_n;
+  Tova__s1 mw_n;
+  Tova__s1 mh_n;
+  Tova__s1 init_b;
+  Tova__s1 done;
+  Tova__s1 cclk;
+  Tova__s1 prog_b;
+  Tova__s1 fpga_ctrl;
+
+ protected:
+  // Members are built in declaration order, so a throwing member unwinds
+  // those before it and the region base.
+  KovoConfArchitecture(const char* instanceName, int unitNumber)
+      : Tova__s6(false, instanceName, "kovo_conf", "Behavioral", "C:/labproj/KOVO_conf/kovo_conf.vhd:60",
+                 Tova::ArchBlk, unitNumber),
+        step("step", TovaSA::intToMem(1), TovaStandardPkg::Integer, false),
+        sim("sim", TovaSA::charToMem(TovaStdLogic::Zero), &IeeeStd_logic_1164->std_logic, false) {
+    addVar(&step);
+    addVar(&sim);
+  }
+};
+
 // Line 60: mw_n <= fpga_ctrl(3).
-template <class Arch>
-void kovoConfLine60(Arch* unit, Tova__s2* driver) {
+inline void kovoConfLine60(KovoConfArchitecture* unit, Tova__s2* driver) {
   globalKernel->statementHook(60, kovoConfFilename);
   driver->stage[0] = unit->fpga_ctrl.value[0];
   driver->__f26();
 }
 
 // Line 61: mh_n <= '1'. Created without sensitivity, it runs once.
-template <class Arch>
-void kovoConfLine61(Arch*, Tova__s2* driver) {
+inline void kovoConfLine61(KovoConfArchitecture*, Tova__s2* driver) {
   globalKernel->statementHook(61, kovoConfFilename);
   driver->stage[0] = TovaStdLogic::One;
   driver->__f26();
@@ -66,8 +98,7 @@ void kovoConfLine62(Arch* unit, Tova__s2* driver) {
 // The eleven ports in port-clause order. fpga_ctrl is of mode in
 // (Tova::InSig) in revisions 1 and 3 and inout (Tova::InoutSig) in revision
 // 2, which drives fpga_ctrl(1).
-template <class Arch>
-void kovoConfConstructPorts(Arch* unit, int fpgaCtrlKind) {
+inline void kovoConfConstructPorts(KovoConfArchitecture* unit, int fpgaCtrlKind) {
   const TovaPortSpec ports[] = {
       {&unit->clk, "clk", Tova::InSig, -1},       {&unit->mclk, "mclk", Tova::OutSig, -1},
       {&unit->md, "md", Tova::OutSig, -1},        {&unit->ms_n, "ms_n", Tova::OutSig, -1},

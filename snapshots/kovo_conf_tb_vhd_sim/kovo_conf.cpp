@@ -34,26 +34,14 @@ Work_kovo_conf_behavioral* createWork_kovo_conf_behavioral(const char* instanceN
   return tovaCreate<Work_kovo_conf_behavioral>(instanceName);
 }
 
-// Members are built in declaration order, so a throwing member unwinds those
-// before it and the region base.
 Work_kovo_conf_behavioral::Work_kovo_conf_behavioral(const char* instanceName)
-    : Tova__s6(false, instanceName, "kovo_conf", "Behavioral", "C:/labproj/KOVO_conf/kovo_conf.vhd:60",
-               Tova::ArchBlk, 52),
-      step("step", TovaSA::intToMem(1), TovaStandardPkg::Integer, false),
-      sim("sim", TovaSA::charToMem(SL::Zero), &IeeeStd_logic_1164->std_logic, false),
+    : KovoConfArchitecture(instanceName, 52),
       cntrLeftBounds(TovaMemPool::getTovaConstraints(1)),
       cntrRightBounds(TovaMemPool::getTovaConstraints(1)),
       cntrInitBounds(TovaMemPool::getTovaConstraints(1)),
-      cntrInit(nullptr) {
-  addVar(&step);
-  addVar(&sim);
-}
+      cntrInit(nullptr) {}
 
 Work_kovo_conf_behavioral::~Work_kovo_conf_behavioral() = default;
-
-void Work_kovo_conf_behavioral::reset() {}
-
-void Work_kovo_conf_behavioral::architectureInstantiate(TovaConfigDecl*) {}
 
 // fpga_ctrl is inout here, for the unit drives fpga_ctrl(1).
 void Work_kovo_conf_behavioral::constructPorts() { kovoConfConstructPorts(this, Tova::InoutSig); }

@@ -5,32 +5,15 @@
 #include "../kovo_conf_sim/kovo_conf_common.h"
 #include "tova.h"
 
-class Work_kovo_conf_behavioral : public Tova__s6 {
+class Work_kovo_conf_behavioral : public KovoConfArchitecture {
  public:
   explicit Work_kovo_conf_behavioral(const char* instanceName);
   ~Work_kovo_conf_behavioral() override;
 
-  void reset() override;
-  void architectureInstantiate(TovaConfigDecl* configuration) override;
   void vhdlArchImplement() override;
   void constructPorts() override;
   void constructObject();
 
-  // Generics.
-  Tova__s4 step;
-  Tova__s4 sim;
-  // Ports.
-  Tova__s1 clk;
-  Tova__s1 mclk;
-  Tova__s1 md;
-  Tova__s1 ms_n;
-  Tova__s1 mw_n;
-  Tova__s1 mh_n;
-  Tova__s1 init_b;
-  Tova__s1 done;
-  Tova__s1 cclk;
-  Tova__s1 prog_b;
-  Tova__s1 fpga_ctrl;
   // The initial value of cntr: bounds of its two literals, of their
   // concatenation, and the concatenated bytes.
   TovaConstraints* cntrLeftBounds;
