@@ -24,7 +24,8 @@ constexpr char kOnEvent = 0;
 
 // A setup/hold check of one input bit: the slot of its flag and record,
 // its delayed signal and the bit's element offset there (also its element
-// in the vector generics), its name in messages, the pin's first setup
+// in the vector generics), its name in messages with the name's bounds, the
+// pin's first setup
 // generic (its _negedge_posedge one; the _posedge_posedge one and the two
 // hold generics 22 further on follow it), its port, and whether the write
 // enable enables it too.
@@ -33,6 +34,7 @@ struct Check {
   Tova__s1 Arch::*signal;
   int offset;
   std::string name;
+  TovaConstraints nameBounds;
   int setupGeneric;
   bool portA;
   bool data;
@@ -42,12 +44,12 @@ struct Check {
 std::vector<Check> makeChecks() {
   std::vector<Check> checks;
   auto pin = [&](int slot, Tova__s1 Arch::*signal, const char* name, int setup, bool a) {
-    checks.push_back({slot, signal, 0, name, setup, a, false});
+    checks.push_back({slot, signal, 0, name, {}, setup, a, false});
   };
   auto vector = [&](int firstSlot, Tova__s1 Arch::*signal, const char* name, int left, int setup, bool a, bool data) {
     for (int i = 0; i <= left; ++i)
       checks.push_back(
-          {firstSlot + i, signal, left - i, std::string(name) + "(" + std::to_string(i) + ")", setup, a, data});
+          {firstSlot + i, signal, left - i, std::string(name) + "(" + std::to_string(i) + ")", {}, setup, a, data});
   };
   const int s = Arch::tsetup_first;
   pin(15, &Arch::ena_ipd, "ENA", s + 4, true);
@@ -61,6 +63,7 @@ std::vector<Check> makeChecks() {
   vector(18, &Arch::addrb_ipd, "ADDRB", 10, s + 10, false, false);
   vector(29, &Arch::dib_ipd, "DIB", 7, s + 12, false, true);
   vector(37, &Arch::dipb_ipd, "DIPB", 0, s + 14, false, true);
+  for (Check& c : checks) c.nameBounds = Literal(c.name).bounds;
   return checks;
 }
 
@@ -109,11 +112,10 @@ void Behavior::timingChecks() {
     const bool self = c.signal == &Arch::ena_ipd || c.signal == &Arch::enb_ipd;
     const bool enabled = self || ((c.portA ? enA : enB) && (!c.data || (c.portA ? weA : weB)));
     Tova__s1& ref = c.portA ? a.clka_ipd : a.clkb_ipd;
-    const Literal name(c.name);
     const Literal& refName = c.portA ? kClka : kClkb;
     const Tova__s4* g = a.genericObjects + c.setupGeneric;  // tsetup neg, pos; thold 22 on: neg, pos
     IeeeVital_timing->GaV(this, tviol[c.slot].value, tmkr[c.slot].value, &(a.*c.signal), c.offset, c.offset,
-                          name.text, &name.bounds, 0, &ref, 0, 0, refName.text, &refName.bounds, 0,
+                          c.name.c_str(), &c.nameBounds, 0, &ref, 0, 0, refName.text, &refName.bounds, 0,
                           timeAt(g[1], c.offset), timeAt(g[0], c.offset), timeAt(g[22], c.offset),
                           timeAt(g[23], c.offset), enabled, kRisingEdge, kHeader.text, &kHeader.bounds, xon, msgon,
                           SevWarning, 1, 1, 1, 1);
@@ -371,10 +373,15 @@ void Behavior::scheduleOutputs() {
   Arch& a = *owner;
   Ieee_vital_timing& vt = *IeeeVital_timing;
   const char xon = a.generic(Arch::xon).value[0], msgon = a.generic(Arch::msgon).value[0];
-  static const std::string names[kOutputBits] = {"DOA(0)", "DOB(0)", "DOB(1)", "DOB(2)", "DOB(3)",
-                                                 "DOB(4)", "DOB(5)", "DOB(6)", "DOB(7)", "DOPB(0)"};
+  static const Literal names[kOutputBits] = {Literal("DOA(0)"), Literal("DOB(0)"), Literal("DOB(1)"),
+                                             Literal("DOB(2)"), Literal("DOB(3)"), Literal("DOB(4)"),
+                                             Literal("DOB(5)"), Literal("DOB(6)"), Literal("DOB(7)"),
+                                             Literal("DOPB(0)")};
   TovaConstraints pathBounds;
   pathBounds.setConstraints(0, 0, Tova::To);
+  // The one VitalPath01Type record each bit is handed, rewritten per bit.
+  alignas(8) char path[VitalLayout::kPath01Size] = {};
+  path[VitalLayout::kPath01Condition] = 1;
   const long long sinceA = a.clka_ipd.getLastEvent(), sinceB = a.clkb_ipd.getLastEvent();
   for (int n = 0; n < kOutputBits; ++n) {
     // doa(0); dob(n - 1) at element offset 8 - n; dopb(0).
@@ -383,13 +390,10 @@ void Behavior::scheduleOutputs() {
     const int offset = n == 0 || n == 9 ? 0 : 8 - n;
     const Tova__s4& zd = n == 0 ? doa_zd : n == 9 ? dopb_zd : dob_zd;
     const Tova__s4& tpd = a.generic(n == 0 ? Arch::tpd_clka_doa : n == 9 ? Arch::tpd_clkb_dopb : Arch::tpd_clkb_dob);
-    char* path = TovaMemPool::getTransientMemory(VitalLayout::kPath01Size);
-    std::memset(path, 0, VitalLayout::kPath01Size);
     const long long since = n == 0 ? sinceA : sinceB;
     std::memcpy(path + VitalLayout::kInputChangeTime, &since, 8);
     std::memcpy(path + VitalLayout::kPathDelay, tpd.value + 16 * offset, 16);
-    path[VitalLayout::kPath01Condition] = 1;
-    const Literal name(names[n]);
+    const Literal& name = names[n];
     vt.G8L(this, port, offset, offset, driver, glitchdata[n].value, name.text, &name.bounds, zd.value[offset], path,
            &pathBounds, vt.vitalzerodelay01.value, kOnEvent, xon, msgon, SevWarning, 0, 0, 0);
   }
