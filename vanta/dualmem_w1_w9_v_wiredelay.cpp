@@ -32,7 +32,6 @@ class WireDelayProcess : public Tova__s7 {
       TovaBaseArrayType::checkRangeOfIndexOp(Left, 0, Tova::Downto, index);
       pin.__f4(&waitRecord, Left - index, Left - index);
       driver = new Tova__s2(this, &ipd, nullptr);
-      TovaBaseArrayType::checkRangeOfIndexOp(Left, 0, Tova::Downto, index);
       driver->__f5(Left - index, Left - index);
       driver->markAsBitDriven();
     } else {
