@@ -1,12 +1,10 @@
 // What the VITAL_Timing sources share: saturating TIME arithmetic, NOW,
 // TIME fields of record bytes, TIME statics used as variables, scheduling
-// one element through a driver, low and high values, and the textio lines
-// of the reports.
+// one element through a driver, and low and high values.
 #pragma once
 
 #include <cstring>
 
-#include "textio.h"
 #include "vital_timing.h"
 
 namespace vital_timing_body {
@@ -79,46 +77,5 @@ inline bool isHigh(char v) { return v == TovaStdLogic::One || v == TovaStdLogic:
 
 inline char signalValue(const Tova__s1* s, int valueOffset) { return s->value[valueOffset]; }
 inline char lastValue(const Tova__s1* s, int valueOffset) { return s->__f3()[valueOffset]; }
-
-// A LINE variable of a report: written through textio, deallocated however
-// the report ends.
-class Line {
- public:
-  Line(Tova__s7* process, const char* name) : process_(process), var_(name, &StdTextio->Line) {}
-  Line(const Line&) = delete;
-  Line& operator=(const Line&) = delete;
-  ~Line() { var_.deallocate(); }
-
-  Line& string(const char* bytes, const TovaConstraints* b) {
-    StdTextio->Write7(process_, var_, bytes, b, Std_textio::Right, 0);
-    return *this;
-  }
-  Line& string(const char* text) {
-    const TovaConstraints b = stringBounds(static_cast<int>(std::strlen(text)));
-    return string(text, &b);
-  }
-  Line& character(char c) {
-    StdTextio->Write4(process_, var_, c, Std_textio::Right, 0);
-    return *this;
-  }
-  Line& integer(int i) {
-    StdTextio->Write5(process_, var_, i, Std_textio::Right, 0);
-    return *this;
-  }
-  Line& time(long long t) {
-    StdTextio->Write8(process_, var_, t, Std_textio::Right, 0, Std_textio::ns);
-    return *this;
-  }
-  // The line's text as a concatenation operand; a null line is empty.
-  const char* bytes() const { return var_.isPointerNull() ? "" : var_.all()->value; }
-  const TovaConstraints* bounds() const { return var_.isPointerNull() ? &empty_ : var_.all()->bounds; }
-  void deallocate() { var_.deallocate(); }
-  void report(char severity) const { globalKernel->report(bytes(), bounds()->length(), severity); }
-
- private:
-  static inline const TovaConstraints empty_ = stringBounds(0);
-  Tova__s7* process_;
-  TovaAccessVar var_;
-};
 
 }  // namespace vital_timing_body

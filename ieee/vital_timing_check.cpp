@@ -2,6 +2,7 @@
 // recovery/removal and period/pulse-width checks.
 #include "package_members.h"
 #include "std_logic_1164.h"
+#include "textio.h"
 #include "vital_timing_body.h"
 
 using namespace vital_timing_body;
@@ -340,7 +341,7 @@ void Ieee_vital_timing::GbS(Tova__s7* process, char* violation, char* timingData
 
   *violation = SL::Zero;
   if (!checkEnabled) return;
-  Line strptr1(process, "strptr1");
+  MessageLine strptr1(process, "strptr1");
   for (int k = 0; k < tb.length(); ++k) {
     const int i = tb.left + k * tb.direction;
     FAd(process, test[k], refValue, testdly, refdly, setupHigh, setupLow, holdHigh, holdLow, timeAt(d + kRefTime),

@@ -1,5 +1,6 @@
 // IEEE VITAL_Timing: the glitch, violation and skew reports, each built on
 // a textio LINE.
+#include "textio.h"
 #include "vital_timing_body.h"
 
 using namespace vital_timing_body;
@@ -43,7 +44,7 @@ void Ieee_vital_timing::FjU(Tova__s7* process, const char* glitchRoutine, const 
                             const char* outSignalName, const TovaConstraints* nameBounds, long long preemptedTime,
                             char preemptedValue, long long newTime, char newValue, int index, char isArraySignal,
                             char msgSeverity) {
-  Line strptr1(process, "strptr1"), strptr2(process, "strptr2"), strptr3(process, "strptr3"),
+  MessageLine strptr1(process, "strptr1"), strptr2(process, "strptr2"), strptr3(process, "strptr3"),
       strptr4(process, "strptr4"), strptr5(process, "strptr5");
   strptr1.time(preemptedTime);
   strptr2.time(newTime);
@@ -72,7 +73,7 @@ void Ieee_vital_timing::FwQ(Tova__s7* process, const char* testSignalName, const
                             const char* refSignalName, const TovaConstraints* refNameBounds, const char* headerMsg,
                             const TovaConstraints* headerBounds, const char* checkInfo, char msgSeverity) {
   if (!checkInfo[kViolation]) return;
-  Line message(process, "message");
+  MessageLine message(process, "message");
   message.string(headerMsg, headerBounds).string(lp18[static_cast<int>(checkInfo[kCheckKind])]);
   const char state = checkInfo[kState];
   TovaBaseArrayType::checkRangeOfIndexOp(1, 3, Tova::To, state);
@@ -91,7 +92,7 @@ void Ieee_vital_timing::FUH(Tova__s7* process, const char* signal1Name, const To
                             long long expectedTime, long long occuranceTime, const char* headerMsg,
                             const TovaConstraints* headerBounds, char msgSeverity, char skewPhase,
                             char violationFlag) {
-  Line message(process, "message");
+  MessageLine message(process, "message");
   message.string(headerMsg, headerBounds);
   if (!violationFlag) message.string(lp25);
   message.string(skewPhase == 0 ? lp26 : lp27).string(lp28).string(signal2Name, signal2NameBounds);

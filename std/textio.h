@@ -3,7 +3,8 @@
 //
 // How a package writes a message line: a LINE variable, null at first,
 // gets the pieces appended with the WRITE overloads (the first one creates
-// the line); the text is then the designated object's bytes.
+// the line); the text is then the designated object's bytes. MessageLine
+// below does this for a local LINE; spelt out:
 //
 //   TovaAccessVar message("message", &StdTextio->Line);
 //   StdTextio->Write7(process, message, name, &nameBounds, Std_textio::Right, 0);  // STRING
@@ -19,6 +20,8 @@
 // a SIDE byte (Right 0, Left 1); the text is padded with blanks to FIELD
 // characters and never cut.
 #pragma once
+
+#include <cstring>
 
 #include "tova.h"
 
@@ -89,3 +92,56 @@ class Std_textio : public Tova__s6 {
 };
 
 extern Std_textio* StdTextio;
+
+// A local LINE variable that a message is built on: each write appends
+// through WRITE, right-justified in field 0 (so unchanged), and the line is
+// freed however the message ends.
+class MessageLine {
+ public:
+  MessageLine(Tova__s7* process, const char* name) : process_(process), var_(name, &StdTextio->Line) {}
+  MessageLine(const MessageLine&) = delete;
+  MessageLine& operator=(const MessageLine&) = delete;
+  ~MessageLine() { var_.deallocate(); }
+
+  MessageLine& string(const char* bytes, const TovaConstraints* b) {
+    StdTextio->Write7(process_, var_, bytes, b, Std_textio::Right, 0);
+    return *this;
+  }
+  MessageLine& string(const char* text) {
+    TovaConstraints b;
+    b.setConstraints(1, static_cast<int>(std::strlen(text)), Tova::To);
+    return string(text, &b);
+  }
+  MessageLine& character(char c) {
+    StdTextio->Write4(process_, var_, c, Std_textio::Right, 0);
+    return *this;
+  }
+  MessageLine& integer(int i) {
+    StdTextio->Write5(process_, var_, i, Std_textio::Right, 0);
+    return *this;
+  }
+  MessageLine& boolean(char b) {
+    StdTextio->Write3(process_, var_, b, Std_textio::Right, 0);
+    return *this;
+  }
+  // DIGITS 0: the shortest real literal.
+  MessageLine& real(double v) {
+    StdTextio->Write6(process_, var_, v, Std_textio::Right, 0, 0);
+    return *this;
+  }
+  // In ns.
+  MessageLine& time(long long t) {
+    StdTextio->Write8(process_, var_, t, Std_textio::Right, 0, Std_textio::ns);
+    return *this;
+  }
+  // The line's text as a concatenation operand; a null line is empty.
+  const char* bytes() const { return var_.isPointerNull() ? "" : var_.all()->value; }
+  const TovaConstraints* bounds() const { return var_.isPointerNull() ? &empty_ : var_.all()->bounds; }
+  void deallocate() { var_.deallocate(); }
+  void report(char severity) const { globalKernel->report(bytes(), bounds()->length(), severity); }
+
+ private:
+  static inline const TovaConstraints empty_{1, 0, Tova::To, 0};
+  Tova__s7* process_;
+  TovaAccessVar var_;
+};

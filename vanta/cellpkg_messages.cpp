@@ -67,38 +67,20 @@ struct Text {
   const TovaConstraints* bounds;
 };
 
-// The local LINE "message": each piece appended by WRITE, right-justified
-// in field 0, so unchanged. The line is freed on every exit.
-class Message {
+// The local LINE "message", written with << for STRING and CHARACTER.
+class Message : public MessageLine {
  public:
-  explicit Message(Tova__s7* process) : process_(process), line_("message", &StdTextio->Line) {}
-  ~Message() { line_.deallocate(); }
-  Message(const Message&) = delete;
-  Message& operator=(const Message&) = delete;
+  explicit Message(Tova__s7* process) : MessageLine(process, "message") {}
 
   Message& operator<<(Text t) {
-    StdTextio->Write7(process_, line_, t.bytes, t.bounds, Std_textio::Right, 0);
+    string(t.bytes, t.bounds);
     return *this;
   }
   Message& operator<<(const Literal& l) { return *this << Text{l.text, &l.bounds}; }
   Message& operator<<(char c) {
-    StdTextio->Write4(process_, line_, c, Std_textio::Right, 0);
+    character(c);
     return *this;
   }
-  // WRITE for INTEGER, BOOLEAN, REAL (DIGITS 0) and TIME (in ns).
-  void writeInteger(int value) { StdTextio->Write5(process_, line_, value, Std_textio::Right, 0); }
-  void writeBoolean(char value) { StdTextio->Write3(process_, line_, value, Std_textio::Right, 0); }
-  void writeReal(double value) { StdTextio->Write6(process_, line_, value, Std_textio::Right, 0, 0); }
-  void writeTime(long long value) { StdTextio->Write8(process_, line_, value, Std_textio::Right, 0, Std_textio::ns); }
-
-  void report(char severity) {
-    const Tova__s4* text = line_.all();
-    globalKernel->report(text->value, text->bounds->length(), severity);
-  }
-
- private:
-  Tova__s7* process_;
-  TovaAccessVar line_;
 };
 
 // The attribute-value message around its value and expected value, which
@@ -187,8 +169,8 @@ void Vanta_cellpkg::G1Nt(Tova__s7* process, const char* header, const TovaConstr
                          const TovaConstraints* tailBounds, char severity) {
   reportAttribute(
       process, {header, headerBounds}, {attribute, attributeBounds}, {entity, entityBounds}, {instance, instanceBounds},
-      [&](Message& m) { m.writeInteger(value); }, {unit, unitBounds}, {expected_text, expected_textBounds},
-      [&](Message& m) { m.writeInteger(expected); }, {tail, tailBounds}, severity);
+      [&](Message& m) { m.integer(value); }, {unit, unitBounds}, {expected_text, expected_textBounds},
+      [&](Message& m) { m.integer(expected); }, {tail, tailBounds}, severity);
 }
 
 void Vanta_cellpkg::G1NY(Tova__s7* process, const char* header, const TovaConstraints* headerBounds,
@@ -201,7 +183,7 @@ void Vanta_cellpkg::G1NY(Tova__s7* process, const char* header, const TovaConstr
                          char severity) {
   reportAttribute(
       process, {header, headerBounds}, {attribute, attributeBounds}, {entity, entityBounds}, {instance, instanceBounds},
-      [&](Message& m) { m.writeBoolean(value); }, {unit, unitBounds}, {expected_text, expected_textBounds},
+      [&](Message& m) { m.boolean(value); }, {unit, unitBounds}, {expected_text, expected_textBounds},
       [&](Message& m) {
         m << Text{expected, expectedBounds};
       },
@@ -218,7 +200,7 @@ void Vanta_cellpkg::G1Pu(Tova__s7* process, const char* header, const TovaConstr
                          char severity) {
   reportAttribute(
       process, {header, headerBounds}, {attribute, attributeBounds}, {entity, entityBounds}, {instance, instanceBounds},
-      [&](Message& m) { m.writeInteger(value); }, {unit, unitBounds}, {expected_text, expected_textBounds},
+      [&](Message& m) { m.integer(value); }, {unit, unitBounds}, {expected_text, expected_textBounds},
       [&](Message& m) {
         m << Text{expected, expectedBounds};
       },
@@ -235,7 +217,7 @@ void Vanta_cellpkg::G1Q0(Tova__s7* process, const char* header, const TovaConstr
                          char severity) {
   reportAttribute(
       process, {header, headerBounds}, {attribute, attributeBounds}, {entity, entityBounds}, {instance, instanceBounds},
-      [&](Message& m) { m.writeReal(value); }, {unit, unitBounds}, {expected_text, expected_textBounds},
+      [&](Message& m) { m.real(value); }, {unit, unitBounds}, {expected_text, expected_textBounds},
       [&](Message& m) {
         m << Text{expected, expectedBounds};
       },
@@ -255,7 +237,7 @@ void Vanta_cellpkg::G1Qm(Tova__s7* process, const char* header, const TovaConstr
   setInt(string_length_a, digitsOf(*address_aBounds));
   setInt(string_length_b, digitsOf(*address_bBounds));
   message << Text{header, headerBounds} << Text{entity, entityBounds} << lp15 << Text{instance, instanceBounds} << lp16;
-  message.writeTime(timeOf(current_time));
+  message.time(timeOf(current_time));
   message << lp17 << kLineFeed;
   TovaConstraints aBounds, bBounds;
   if (kind == kReadAWriteB) {
