@@ -14,6 +14,7 @@
 namespace numeric_std_body {
 
 using package_members::intOf;
+using package_members::range;
 using package_members::resetArray;
 using package_members::returnArray;
 using package_members::setInt;
@@ -57,14 +58,8 @@ inline void assign(Tova__s4& dst, const char* bytes, const TovaConstraints& b) {
   TOVAMEMARRAYCPY(dst.value, dst.byteSize, bytes, b.length());
 }
 
-inline TovaConstraints boundsOf(int left, int right, int direction) {
-  TovaConstraints b;
-  b.setConstraints(left, right, direction);
-  return b;
-}
-
 // (left downto 0), the bounds of an alias such as XL or XR.
-inline TovaConstraints downtoZero(int left) { return boundsOf(left, 0, Tova::Downto); }
+inline TovaConstraints downtoZero(int left) { return range(left, 0, Tova::Downto); }
 
 // The subprograms an operator on UNSIGNED calls, and those its SIGNED form
 // calls in their place.

@@ -14,7 +14,7 @@ const char lp3[] = "DIV, MOD, or REM by zero";
 const char lp4[] = "internal error in the division algorithm";
 // The one-element literal "0", bounded (0 to 0).
 const char lp5[] = {SL::Zero};
-const TovaConstraints kZeroBounds = boundsOf(0, 0, Tova::To);
+const TovaConstraints kZeroBounds = range(0, 0, Tova::To);
 
 enum class Division { Quotient, Remainder, Modulus };
 
@@ -147,7 +147,7 @@ void testTruncation(Ieee_numeric_std& p, const Profile& t, const Tova__s4& wide,
     TovaBaseArrayType::checkRangeOfIndexOp(wideLeft, 0, Tova::Downto, kept - 1);
     fill = wide.value[wideLeft - (kept - 1)];
   }
-  const TovaConstraints upper = boundsOf(wideLeft, kept, Tova::Downto);
+  const TovaConstraints upper = range(wideLeft, kept, Tova::Downto);
   const char* filled = aggregate(upper.length(), fill);
   if ((p.*t.notEqual)(wide.value + sliceAt(wideLeft, wideLeft, kept), &upper, filled, &upper)) warn(text);
 }
@@ -400,7 +400,7 @@ void Ieee_numeric_std::F4P(Tova__s7*, const char* num, const TovaConstraints* nu
   // QUOT(NUM'LENGTH), outside QUOT: the index check ends the run there.
   for (int j = numLength - (topbit + 1); j >= 0; --j) {
     const int top = topbit + j + 1;
-    const TovaConstraints window = boundsOf(top, j, Tova::Downto);
+    const TovaConstraints window = range(top, j, Tova::Downto);
     char* const w = V4X.value + sliceAt(numLength, top, j);
     TovaConstraints d;
     const char* aligned = divisor(scratch, &d, UNSIGNED, xdenom, denomLeft, topbit);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "package_members.h"
 #include "vital_timing.h"
 
 namespace vital_timing_body {
@@ -14,11 +15,7 @@ constexpr long long kTimeHigh = TovaStandardPkg::MaxLongLong;
 constexpr long long kTimeLeft = -kTimeHigh;
 
 // Bounds of a string literal of n characters, 1 to n.
-inline TovaConstraints stringBounds(int n) {
-  TovaConstraints b;
-  b.setConstraints(1, n, Tova::To);
-  return b;
-}
+inline TovaConstraints stringBounds(int n) { return package_members::range(1, n, Tova::To); }
 
 // Every TIME sum of the package: saturates at TIME'HIGH and TIME'LEFT
 // instead of overflowing, so NOW + TIME'HIGH is TIME'HIGH.
