@@ -3,6 +3,7 @@
 // time, process activations per second and the peak memory of the program,
 // against a run ten times shorter.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +28,9 @@ ProgramRun runSnapshot(const char* program, const char* stopTime) {
   pid_t pid = fork();
   if (pid == 0) {
     dup2(fd[1], STDERR_FILENO);
+    // The design's reports (ft_tb_vhd_sim's collision errors) are not timed output.
+    int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) dup2(null, STDOUT_FILENO);
     std::string stop = std::string("--stop-time=") + stopTime;
     execl(program, program, stop.c_str(), "--stats", static_cast<char*>(nullptr));
     _exit(127);
