@@ -28,6 +28,23 @@ void report(const char* text, int severity = SevError) { globalKernel->report(te
 // The string L designates; null for a null line.
 TovaStringVar* stringOf(TovaAccessVar& L) { return static_cast<TovaStringVar*>(L.all()); }
 
+// The string a READ takes its value from, leading white space dropped; null
+// when there is nothing to read: a null line (reported with nullText when
+// the overload has one) or an empty string (always reported).
+TovaStringVar* stringToRead(TovaAccessVar& L, const char* nullText = nullptr) {
+  TovaStringVar* s = stringOf(L);
+  if (!s) {
+    if (nullText) report(nullText);
+    return nullptr;
+  }
+  if (s->byteSize == 0) {
+    report(kEmptyLine);
+    return nullptr;
+  }
+  s->removeLeadingSpace();
+  return s;
+}
+
 bool isBit(char c) { return c == '0' || c == '1'; }
 
 // The first character left, if it is a bit, as VALUE; taken.
@@ -124,35 +141,27 @@ Time takeTime(TovaStringVar& s, long long& value, const char*& unit) {
 
 void Std_textio::Read1(Tova__s7*, TovaAccessVar& L, char& VALUE, char& GOOD) {
   GOOD = 0;
-  TovaStringVar* s = stringOf(L);
+  TovaStringVar* s = stringToRead(L);
   if (!s) return;
-  if (s->byteSize == 0) return report(kEmptyLine);
-  s->removeLeadingSpace();
   GOOD = takeBit(*s, VALUE);
 }
 
 void Std_textio::Read2(Tova__s7*, TovaAccessVar& L, char& VALUE) {
-  TovaStringVar* s = stringOf(L);
-  if (!s) return report(kBitData);
-  if (s->byteSize == 0) return report(kEmptyLine);
-  s->removeLeadingSpace();
+  TovaStringVar* s = stringToRead(L, kBitData);
+  if (!s) return;
   if (s->byteSize > 0 && !takeBit(*s, VALUE)) report(kBitData);
 }
 
 void Std_textio::Read3(Tova__s7*, TovaAccessVar& L, char* VALUE, const TovaConstraints* bounds, char& GOOD) {
   GOOD = 0;
-  TovaStringVar* s = stringOf(L);
+  TovaStringVar* s = stringToRead(L);
   if (!s) return;
-  if (s->byteSize == 0) return report(kEmptyLine);
-  s->removeLeadingSpace();
   GOOD = takeBits(*s, VALUE, bounds->length()) == Bits::Read;
 }
 
 void Std_textio::Read4(Tova__s7*, TovaAccessVar& L, char* VALUE, const TovaConstraints* bounds) {
-  TovaStringVar* s = stringOf(L);
+  TovaStringVar* s = stringToRead(L);
   if (!s) return;
-  if (s->byteSize == 0) return report(kEmptyLine);
-  s->removeLeadingSpace();
   const int left = s->byteSize;
   switch (takeBits(*s, VALUE, bounds->length())) {
     case Bits::Read: return;
@@ -168,18 +177,14 @@ void Std_textio::Read4(Tova__s7*, TovaAccessVar& L, char* VALUE, const TovaConst
 
 void Std_textio::Read5(Tova__s7*, TovaAccessVar& L, char& VALUE, char& GOOD) {
   GOOD = 0;
-  TovaStringVar* s = stringOf(L);
+  TovaStringVar* s = stringToRead(L);
   if (!s) return;
-  if (s->byteSize == 0) return report(kEmptyLine);
-  s->removeLeadingSpace();
   GOOD = takeBoolean(*s, VALUE);
 }
 
 void Std_textio::Read6(Tova__s7*, TovaAccessVar& L, char& VALUE) {
-  TovaStringVar* s = stringOf(L);
-  if (!s) return report(kBooleanData);
-  if (s->byteSize == 0) return report(kEmptyLine);
-  s->removeLeadingSpace();
+  TovaStringVar* s = stringToRead(L, kBooleanData);
+  if (!s) return;
   if (!takeBoolean(*s, VALUE)) report(kBooleanData);
 }
 
@@ -207,19 +212,15 @@ void Std_textio::Read8(Tova__s7*, TovaAccessVar& L, char& VALUE) {
 
 void Std_textio::Read9(Tova__s7*, TovaAccessVar& L, int& VALUE, char& GOOD) {
   GOOD = 0;
-  TovaStringVar* s = stringOf(L);
+  TovaStringVar* s = stringToRead(L);
   if (!s) return;
-  if (s->byteSize == 0) return report(kEmptyLine);
-  s->removeLeadingSpace();
   int parsed = 0;
   GOOD = takeInt(*s, VALUE, parsed);
 }
 
 void Std_textio::Read10(Tova__s7*, TovaAccessVar& L, int& VALUE) {
-  TovaStringVar* s = stringOf(L);
-  if (!s) return report(kNullLine);
-  if (s->byteSize == 0) return report(kEmptyLine);
-  s->removeLeadingSpace();
+  TovaStringVar* s = stringToRead(L, kNullLine);
+  if (!s) return;
   int parsed = 0;
   if (!takeInt(*s, VALUE, parsed))
     report(parsed != 0 ? "integer value is out of range" : "Read a non-integer, a integer is expected");
@@ -227,18 +228,14 @@ void Std_textio::Read10(Tova__s7*, TovaAccessVar& L, int& VALUE) {
 
 void Std_textio::Read11(Tova__s7*, TovaAccessVar& L, double& VALUE, char& GOOD) {
   GOOD = 0;
-  TovaStringVar* s = stringOf(L);
+  TovaStringVar* s = stringToRead(L);
   if (!s) return;
-  if (s->byteSize == 0) return report(kEmptyLine);
-  s->removeLeadingSpace();
   GOOD = takeReal(*s, VALUE);
 }
 
 void Std_textio::Read12(Tova__s7*, TovaAccessVar& L, double& VALUE) {
-  TovaStringVar* s = stringOf(L);
-  if (!s) return report(kNotReal);
-  if (s->byteSize == 0) return report(kEmptyLine);
-  s->removeLeadingSpace();
+  TovaStringVar* s = stringToRead(L, kNotReal);
+  if (!s) return;
   if (!takeReal(*s, VALUE)) report(kNotReal);
 }
 
@@ -257,10 +254,8 @@ void Std_textio::Read13(Tova__s7*, TovaAccessVar& L, char* VALUE, const TovaCons
 void Std_textio::Read14(Tova__s7*, TovaAccessVar& L, char* VALUE, const TovaConstraints* bounds) {
   const int n = bounds->length();
   if (n == 0) return;
-  TovaStringVar* s = stringOf(L);
-  if (!s) return report(kNullLine);
-  if (s->byteSize == 0) return report(kEmptyLine);
-  s->removeLeadingSpace();
+  TovaStringVar* s = stringToRead(L, kNullLine);
+  if (!s) return;
   if (s->byteSize < n) return report("length of string read is less than the string size");
   s->copyRawData(VALUE, 0, n);
   s->removeHead(n);
