@@ -14,6 +14,7 @@
 #include "frame.h"
 #include "support/reports.h"
 #include "textio.h"
+#include "textio_body.h"
 
 namespace textio_testing {
 
@@ -36,9 +37,7 @@ struct Line : TovaAccessVar {
   // Designates a new string holding chars, as READLINE would make it.
   void hold(std::string_view chars) {
     deallocate();
-    TovaConstraints b;
-    b.setConstraints(1, static_cast<int>(chars.size()), Tova::To);
-    setValue(new TovaStringVar("tline", TovaStandardPkg::String, &b, chars.data()));
+    newLine(*this, chars);
   }
   TovaStringVar* string() const { return static_cast<TovaStringVar*>(all()); }
   std::string text() const { return isPointerNull() ? "<null>" : std::string(string()->toString()); }
