@@ -81,26 +81,28 @@ int nibbleDigit(const Tova__s4& nibble) {
 
 }  // namespace
 
+// The block RAM model calls slv_to_int, its validity test and the port bit
+// overlap on every activation: their variables are plain locals, which
+// cost no object per call.
+
 int Vanta_cellpkg::G1Lc(const char* vector, const TovaConstraints* vectorBounds) {
-  Tova__s4 int_("int", TovaStandardPkg::Integer, nullptr, true);
-  setInt(int_, 0);
+  // Unsigned 32 bits: a vector of more than 31 elements wraps instead of
+  // overflowing.
+  unsigned int_ = 0;
   forEachDown(*vectorBounds, [&](int i) {
-    // Unsigned 32 bits: a vector of more than 31 elements wraps instead of
-    // overflowing.
-    unsigned value = static_cast<unsigned>(intOf(int_)) * 2u;
-    if (vector[at(*vectorBounds, i)] == SL::One) value += 1u;
-    setInt(int_, static_cast<int>(value));
+    int_ *= 2u;
+    if (vector[at(*vectorBounds, i)] == SL::One) int_ += 1u;
   });
-  return intOf(int_);
+  return static_cast<int>(int_);
 }
 
 char Vanta_cellpkg::G1Li(const char* vector, const TovaConstraints* vectorBounds) {
-  Tova__s4 is_valid("is_valid", TovaStandardPkg::Boolean, TovaSA::charToMem(1), true);
+  char is_valid = 1;
   forEachDown(*vectorBounds, [&](int i) {
     const char e = vector[at(*vectorBounds, i)];
-    if (e != SL::Zero && e != SL::One) is_valid.value[0] = 0;
+    if (e != SL::Zero && e != SL::One) is_valid = 0;
   });
-  return is_valid.value[0];
+  return is_valid;
 }
 
 char* Vanta_cellpkg::G1KA(TovaConstraints* out, const char* text) {
@@ -175,14 +177,8 @@ char* Vanta_cellpkg::G1Ly(TovaConstraints* out, const char* vector, const TovaCo
 
 void Vanta_cellpkg::G1M5(Tova__s7*, int addr_a, int addr_b, int width_a, int width_b, char& overlap, int& lsb, int& msb,
                          int& a_lsb_offset, int& a_msb_offset, int& b_lsb_offset, int& b_msb_offset) {
-  Tova__s4 a_lsb("a_lsb", TovaStandardPkg::Integer, nullptr, true);
-  Tova__s4 a_msb("a_msb", TovaStandardPkg::Integer, nullptr, true);
-  Tova__s4 b_lsb("b_lsb", TovaStandardPkg::Integer, nullptr, true);
-  Tova__s4 b_msb("b_msb", TovaStandardPkg::Integer, nullptr, true);
-  const int al = setInt(a_lsb, addr_a * width_a);
-  const int am = setInt(a_msb, al + width_a - 1);
-  const int bl = setInt(b_lsb, addr_b * width_b);
-  const int bm = setInt(b_msb, bl + width_b - 1);
+  const int al = addr_a * width_a, am = al + width_a - 1;  // a_lsb, a_msb
+  const int bl = addr_b * width_b, bm = bl + width_b - 1;  // b_lsb, b_msb
   if (am < bl || bm < al) {
     overlap = 0;
     return;
