@@ -166,6 +166,15 @@ TEST(Program, AfterTheCounterWrapsTheKeyStartsTheReconfiguration) {
   EXPECT_EQ(wave.at(loader + "prog", 2700000 * kNs), "1000");
 }
 
+// 20 ms, 500,000 clock periods: the run ends at the stop time with the two
+// collision errors of 140 ns and no others. (Its time and memory are the
+// snapshot benchmark's.)
+TEST(Program, TwentyMillisecondsEndAtTheStopTime) {
+  ProgramRun r = run("20ms", "--stop-time=20ms");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "2 errors, 0 failures reported\n");
+}
+
 TEST(Program, ListShowsTheBenchLoaderFlashAndRamProcessesInOrder) {
   ProgramRun r = run("list", "--list");
   ASSERT_EQ(r.status, 0) << r.err;
