@@ -223,25 +223,31 @@ bool marking(const Tova__s4& collisionType) {
   return type == 2 || type == 3;
 }
 
+// Port A's bit in mem: bit address_a rem 8 of word address_a / 8.
+int portABit(const Behavior& b) { return bitByte(intOf(b.address_a) / 8, TovaType::Rem(intOf(b.address_a), 8)); }
+
+// Marks the shared bits of the 8-bit word at `word` (its element 7 first):
+// dob_ov_msb downto dob_ov_lsb, as the overlap procedure gave them.
+void markShared(const Behavior& b, char* word) {
+  const int lsb = intOf(b.dob_ov_lsb), width = intOf(b.dob_ov_msb) - lsb + 1;
+  mark(word + 7 - (lsb + width - 1), width);
+}
+
 }  // namespace
 
-// The shared bit of a word is bit address_a rem 8, dob_ov_msb downto
-// dob_ov_lsb as the overlap procedure gave it.
 void Behavior::collideA(bool noChange) {
   Arch& a = *owner;
-  const int lsb = intOf(dob_ov_lsb), width = intOf(dob_ov_msb) - lsb + 1;
-  const int aBit = bitByte(intOf(address_a) / 8, TovaType::Rem(intOf(address_a), 8));
   if (web_ipd_sampled.value[0] == SL::Zero) {  // port B reads
     reportCollision(1);
-    mem.value[aBit] = a.dia_ipd.value[0];
-    if (marking(collision_type)) mark(dob_zd.value + 7 - (lsb + width - 1), width);
+    mem.value[portABit(*this)] = a.dia_ipd.value[0];
+    if (marking(collision_type)) markShared(*this, dob_zd.value);
     return;
   }
   reportCollision(2);
   if (!marking(collision_type)) return;
-  mark(mem.value + wordByte(intOf(address_a) / 8) + 7 - (lsb + width - 1), width);
+  markShared(*this, mem.value + wordByte(intOf(address_a) / 8));
   if (!noChange) doa_zd.value[0] = SL::X;
-  if (intOf(wr_mode_b) != kNoChange) mark(dob_zd.value + 7 - (lsb + width - 1), width);
+  if (intOf(wr_mode_b) != kNoChange) markShared(*this, dob_zd.value);
 }
 
 void Behavior::portA() {
@@ -249,12 +255,11 @@ void Behavior::portA() {
   if (ena_ipd_sampled.value[0] != SL::One || !IeeeStd_logic_1164->G6w(&a.clka_ipd, 0, 0)) return;
   const bool collision = violationclkab.value[0] == SL::X;
   const bool valid = isTrue(valid_addra);
-  auto aBit = [&] { return bitByte(intOf(address_a) / 8, TovaType::Rem(intOf(address_a), 8)); };
   if (wea_ipd_sampled.value[0] == SL::One) {
     switch (intOf(wr_mode_a)) {
       case kReadFirst:
         if (valid) {
-          doa_zd.value[0] = mem.value[aBit()];
+          doa_zd.value[0] = mem.value[portABit(*this)];
           setBool(wr_a_later, true);
         }
         if (collision) collideA(false);
@@ -263,18 +268,18 @@ void Behavior::portA() {
         if (collision)
           collideA(true);
         else if (valid)
-          mem.value[aBit()] = a.dia_ipd.value[0];
+          mem.value[portABit(*this)] = a.dia_ipd.value[0];
         break;
       default:  // WRITE_FIRST
         doa_zd.value[0] = a.dia_ipd.value[0];
         if (collision)
           collideA(false);
         else if (valid)
-          mem.value[aBit()] = a.dia_ipd.value[0];
+          mem.value[portABit(*this)] = a.dia_ipd.value[0];
         break;
     }
   } else {
-    if (valid) doa_zd.value[0] = mem.value[aBit()];
+    if (valid) doa_zd.value[0] = mem.value[portABit(*this)];
     if (collision) {
       reportCollision(0);
       if (marking(collision_type)) doa_zd.value[0] = SL::X;
@@ -284,7 +289,6 @@ void Behavior::portA() {
 }
 
 void Behavior::collideB(bool noChange) {
-  const int lsb = intOf(dob_ov_lsb), width = intOf(dob_ov_msb) - lsb + 1;
   if (wea_ipd_sampled.value[0] == SL::Zero) {  // port A reads
     reportCollision(0);
     if (marking(collision_type)) doa_zd.value[0] = SL::X;
@@ -292,8 +296,8 @@ void Behavior::collideB(bool noChange) {
   }
   reportCollision(2);
   if (!marking(collision_type)) return;
-  mark(mem.value + wordByte(intOf(address_b)) + 7 - (lsb + width - 1), width);
-  if (!noChange) mark(dob_zd.value + 7 - (lsb + width - 1), width);
+  markShared(*this, mem.value + wordByte(intOf(address_b)));
+  if (!noChange) markShared(*this, dob_zd.value);
   if (intOf(wr_mode_a) != kNoChange) doa_zd.value[0] = SL::X;
 }
 
@@ -335,8 +339,7 @@ void Behavior::portB() {
     read();
     if (collision) {
       reportCollision(1);
-      const int lsb = intOf(dob_ov_lsb), width = intOf(dob_ov_msb) - lsb + 1;
-      if (marking(collision_type)) mark(dob_zd.value + 7 - (lsb + width - 1), width);
+      if (marking(collision_type)) markShared(*this, dob_zd.value);
     }
   }
   if (ssrb_ipd_sampled.value[0] == SL::One) {
@@ -349,7 +352,7 @@ void Behavior::portB() {
 void Behavior::deferredWrites() {
   Arch& a = *owner;
   if (isTrue(wr_a_later) && isTrue(valid_addra))
-    mem.value[bitByte(intOf(address_a) / 8, TovaType::Rem(intOf(address_a), 8))] = a.dia_ipd.value[0];
+    mem.value[portABit(*this)] = a.dia_ipd.value[0];
   if (isTrue(wr_b_later) && isTrue(valid_addrb)) {
     std::memcpy(mem.value + wordByte(intOf(address_b)), a.dib_ipd.value, 8);
     memp.value[2047 - intOf(address_b)] = a.dipb_ipd.value[0];
