@@ -44,22 +44,8 @@ struct GenericDecl {
   const char* literal;
 };
 
-// A timing pin: its name, its clock and its width (0 for a scalar pin).
-struct TimingPin {
-  const char* name;
-  const char* clock;
-  int width;
-};
-
-// The pins of the setup and hold groups.
-constexpr TimingPin kCheckedPins[] = {
-    {"addra", "clka", 14}, {"dia", "clka", 1}, {"ena", "clka", 0},  {"ssra", "clka", 0},
-    {"wea", "clka", 0},    {"addrb", "clkb", 11}, {"dib", "clkb", 8}, {"dipb", "clkb", 1},
-    {"enb", "clkb", 0},    {"ssrb", "clkb", 0},   {"web", "clkb", 0},
-};
-
 // The pins of the tipd_ group, in its own order.
-constexpr TimingPin kWirePins[] = {
+constexpr DualmemTimingPin kWirePins[] = {
     {"addra", "", 14}, {"clka", "", 0}, {"dia", "", 1}, {"ena", "", 0},  {"ssra", "", 0},
     {"wea", "", 0},    {"addrb", "", 11}, {"clkb", "", 0}, {"dib", "", 8}, {"dipb", "", 1},
     {"enb", "", 0},    {"web", "", 0},    {"ssrb", "", 0},
@@ -74,13 +60,13 @@ std::string hex2(int v) {
 std::vector<GenericDecl> makeGenericDecls() {
   std::vector<GenericDecl> d;
   for (const char* n : {"timingcheckson", "xon", "msgon"}) d.push_back({n, Shape::Boolean, 0, nullptr});
-  for (const TimingPin& p : kWirePins)
+  for (const DualmemTimingPin& p : kWirePins)
     d.push_back({std::string("tipd_") + p.name, p.width ? Shape::Delay01Array : Shape::Delay01, p.width, nullptr});
   d.push_back({"tpd_clka_doa", Shape::Delay01Array, 1, nullptr});
   d.push_back({"tpd_clkb_dob", Shape::Delay01Array, 8, nullptr});
   d.push_back({"tpd_clkb_dopb", Shape::Delay01Array, 1, nullptr});
   for (const char* check : {"tsetup_", "thold_"})
-    for (const TimingPin& p : kCheckedPins)
+    for (const DualmemTimingPin& p : dualmemCheckedPins)
       for (const char* edge : {"_negedge_posedge", "_posedge_posedge"})
         d.push_back({std::string(check) + p.name + "_" + p.clock + edge, p.width ? Shape::TimeArray : Shape::Time,
                      p.width, nullptr});

@@ -107,5 +107,21 @@ class Vanta_dualmem_w1_w9_dualmem_w1_w9_v_wiredelay : public Tova__s6 {
   Vanta_dualmem_w1_w9_dualmem_w1_w9_v* owner;
 };
 
+// A pin with timing generics: its name, its clock ("" for none) and its
+// width (0 for a scalar pin).
+struct DualmemTimingPin {
+  const char* name;
+  const char* clock;
+  int width;
+};
+
+// The pins of the setup and hold groups, in the groups' order; their bits,
+// in turn, are the behaviour's checked bits.
+inline constexpr DualmemTimingPin dualmemCheckedPins[] = {
+    {"addra", "clka", 14}, {"dia", "clka", 1}, {"ena", "clka", 0},  {"ssra", "clka", 0},
+    {"wea", "clka", 0},    {"addrb", "clkb", 11}, {"dib", "clkb", 8}, {"dipb", "clkb", 1},
+    {"enb", "clkb", 0},    {"ssrb", "clkb", 0},   {"web", "clkb", 0},
+};
+
 // The model's VHDL source: the location of its region and processes.
 inline constexpr const char* dualmemFilename = "C:/Vanta/vhdl/src/vanta_lib/vanta_VITAL.vhd";

@@ -23,18 +23,9 @@ const char la5[9] = {SL::Zero, SL::Zero, SL::Zero, SL::Zero, SL::Zero, SL::Zero,
 
 // The checked bits' names as the variables carry them ("addra0_clka").
 std::string checkedBitName(int slot) {
-  struct Group {
-    const char* pin;
-    const char* clock;
-    int width;  // 0: a scalar pin
-  };
-  static constexpr Group groups[] = {{"addra", "clka", 14}, {"dia", "clka", 1}, {"ena", "clka", 0},
-                                     {"ssra", "clka", 0},   {"wea", "clka", 0}, {"addrb", "clkb", 11},
-                                     {"dib", "clkb", 8},    {"dipb", "clkb", 1}, {"enb", "clkb", 0},
-                                     {"ssrb", "clkb", 0},   {"web", "clkb", 0}};
-  for (const Group& g : groups) {
+  for (const DualmemTimingPin& g : dualmemCheckedPins) {
     const int n = g.width ? g.width : 1;
-    if (slot < n) return std::string(g.pin) + (g.width ? std::to_string(slot) : "") + "_" + g.clock;
+    if (slot < n) return std::string(g.name) + (g.width ? std::to_string(slot) : "") + "_" + g.clock;
     slot -= n;
   }
   return {};
