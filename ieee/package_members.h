@@ -38,7 +38,7 @@ inline int at(const TovaConstraints& b, int index) {
 
 // INTEGER statics: value bytes in, value out.
 inline int setInt(Tova__s4& v, int x) {
-  v.resetValue(TovaSA::intToMem(x));
+  std::memcpy(v.value, &x, sizeof x);
   return x;
 }
 inline int intOf(const Tova__s4& v) {
