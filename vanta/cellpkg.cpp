@@ -34,10 +34,6 @@ constexpr Symbol kSymbols[] = {
     {&Vanta_cellpkg::v, "v", 20},  // 'B'
 };
 
-// The package's source in the vendor library; kept like every package's
-// path, read by nothing.
-[[maybe_unused]] const char filename[] = "C:/vanta/vhdl/src/vanta/cellpkg.vhd";
-
 }  // namespace
 
 // Every member starts default-constructed, so a member whose rebuild throws
