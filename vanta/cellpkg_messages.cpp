@@ -102,6 +102,11 @@ void reportAttribute(Tova__s7* process, Text header, Text attribute, Text entity
   message.report(severity);
 }
 
+// The writer of a STRING value or expected value.
+auto writes(Text t) {
+  return [t](Message& m) { m << t; };
+}
+
 // The number of hexadecimal digits of an address.
 int digitsOf(const TovaConstraints& address) {
   const int n = address.length();
@@ -150,14 +155,8 @@ void Vanta_cellpkg::G1MY(Tova__s7* process, const char* header, const TovaConstr
                          char severity) {
   reportAttribute(
       process, {header, headerBounds}, {attribute, attributeBounds}, {entity, entityBounds}, {instance, instanceBounds},
-      [&](Message& m) {
-        m << Text{value, valueBounds};
-      },
-      {unit, unitBounds}, {expected_text, expected_textBounds},
-      [&](Message& m) {
-        m << Text{expected, expectedBounds};
-      },
-      {tail, tailBounds}, severity);
+      writes({value, valueBounds}), {unit, unitBounds}, {expected_text, expected_textBounds},
+      writes({expected, expectedBounds}), {tail, tailBounds}, severity);
 }
 
 void Vanta_cellpkg::G1Nt(Tova__s7* process, const char* header, const TovaConstraints* headerBounds,
@@ -184,10 +183,7 @@ void Vanta_cellpkg::G1NY(Tova__s7* process, const char* header, const TovaConstr
   reportAttribute(
       process, {header, headerBounds}, {attribute, attributeBounds}, {entity, entityBounds}, {instance, instanceBounds},
       [&](Message& m) { m.boolean(value); }, {unit, unitBounds}, {expected_text, expected_textBounds},
-      [&](Message& m) {
-        m << Text{expected, expectedBounds};
-      },
-      {tail, tailBounds}, severity);
+      writes({expected, expectedBounds}), {tail, tailBounds}, severity);
 }
 
 void Vanta_cellpkg::G1Pu(Tova__s7* process, const char* header, const TovaConstraints* headerBounds,
@@ -201,10 +197,7 @@ void Vanta_cellpkg::G1Pu(Tova__s7* process, const char* header, const TovaConstr
   reportAttribute(
       process, {header, headerBounds}, {attribute, attributeBounds}, {entity, entityBounds}, {instance, instanceBounds},
       [&](Message& m) { m.integer(value); }, {unit, unitBounds}, {expected_text, expected_textBounds},
-      [&](Message& m) {
-        m << Text{expected, expectedBounds};
-      },
-      {tail, tailBounds}, severity);
+      writes({expected, expectedBounds}), {tail, tailBounds}, severity);
 }
 
 void Vanta_cellpkg::G1Q0(Tova__s7* process, const char* header, const TovaConstraints* headerBounds,
@@ -218,10 +211,7 @@ void Vanta_cellpkg::G1Q0(Tova__s7* process, const char* header, const TovaConstr
   reportAttribute(
       process, {header, headerBounds}, {attribute, attributeBounds}, {entity, entityBounds}, {instance, instanceBounds},
       [&](Message& m) { m.real(value); }, {unit, unitBounds}, {expected_text, expected_textBounds},
-      [&](Message& m) {
-        m << Text{expected, expectedBounds};
-      },
-      {tail, tailBounds}, severity);
+      writes({expected, expectedBounds}), {tail, tailBounds}, severity);
 }
 
 void Vanta_cellpkg::G1Qm(Tova__s7* process, const char* header, const TovaConstraints* headerBounds, const char* entity,
