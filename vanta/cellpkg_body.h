@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "cellpkg.h"
 #include "package_members.h"
@@ -30,16 +31,19 @@ void forEachDown(const TovaConstraints& b, F f) {
   for (long long i = highOf(b); i >= lowOf(b); --i) f(static_cast<int>(i));
 }
 
-// A STRING literal of the package, bounded 1 to its length.
+// A string literal handed to a subprogram: its characters, bounds 1 to its
+// length.
 struct Literal {
+  constexpr explicit Literal(std::string_view s)
+      : text(s.data()), bounds{1, static_cast<int>(s.size()), Tova::To, static_cast<int>(s.size())} {}
   const char* text;
   TovaConstraints bounds;
 };
 
+// A STRING literal of the package.
 template <std::size_t N>
 constexpr Literal literal(const char (&text)[N]) {
-  constexpr int n = static_cast<int>(N - 1);
-  return Literal{text, TovaConstraints{1, n, Tova::To, n}};
+  return Literal(std::string_view(text, N - 1));
 }
 
 }  // namespace cellpkg_body
