@@ -14,6 +14,12 @@ namespace {
 char buffer[1024];
 TextioBuffer buffer1, buffer2;
 
+// A file used in the wrong mode: the text, then the file type's name.
+void reportMode(const TovaFileVar& F, const char* text) {
+  const TovaType* type = F.fileType();
+  globalKernel->report(TovaString(text, type ? type->declName() : ""), SevError);
+}
+
 }  // namespace
 
 char* getBuffer1(std::size_t n) { return buffer1.get(n); }
@@ -39,10 +45,7 @@ Std_textio::Std_textio(const TovaString& instanceName)
 Std_textio::~Std_textio() = default;
 
 void Std_textio::Readline(Tova__s7*, TovaFileVar& F, TovaAccessVar& L) {
-  if (F.fileMode() != TovaFileVar::ReadMode) {
-    const TovaType* type = F.fileType();
-    globalKernel->report(TovaString("This file is not open in read mode", type ? type->declName() : ""), SevError);
-  }
+  if (F.fileMode() != TovaFileVar::ReadMode) reportMode(F, "This file is not open in read mode");
   if (F.Endfile()) {
     globalKernel->report("already at the end of file, nothing to read", SevError);
     return;
@@ -60,11 +63,8 @@ void Std_textio::Readline(Tova__s7*, TovaFileVar& F, TovaAccessVar& L) {
 }
 
 void Std_textio::Writeline(Tova__s7*, TovaFileVar& F, TovaAccessVar& L) {
-  if (F.fileMode() != TovaFileVar::WriteMode && F.fileMode() != TovaFileVar::AppendMode) {
-    const TovaType* type = F.fileType();
-    globalKernel->report(TovaString("This file is not open in write or append mode", type ? type->declName() : ""),
-                         SevError);
-  }
+  if (F.fileMode() != TovaFileVar::WriteMode && F.fileMode() != TovaFileVar::AppendMode)
+    reportMode(F, "This file is not open in write or append mode");
   if (L.isPointerNull()) {
     F.WriteLine("");
     return;
