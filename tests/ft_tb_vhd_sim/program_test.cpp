@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "support/program_run.h"
+#include "support/recorded_run.h"
 #include "support/waveform.h"
 
 namespace {
@@ -27,25 +28,10 @@ const std::string tb = "ft_tb_vhd.";
 const std::string flash = "ft_tb_vhd.uut.uut2.";
 const std::string loader = "ft_tb_vhd.uut.uut.";
 
-class Run5us : public testing::Test {
+class Run5us : public RecordedRun<Run5us> {
  protected:
-  static void SetUpTestSuite() {
-    std::string vcd = tempPath("ft_tb", "5us.vcd");
-    run_ = new ProgramRun(run("5us", "--stop-time=5us --vcd=" + vcd));
-    wave_ = new Waveform(readFile(vcd));
-    std::remove(vcd.c_str());
-  }
-  static void TearDownTestSuite() {
-    delete wave_;
-    delete run_;
-  }
-  static const Waveform& wave() { return *wave_; }
-  static ProgramRun* run_;
-  static Waveform* wave_;
+  static void SetUpTestSuite() { record(FT_TB_PROGRAM, "ft_tb", "5us", "--stop-time=5us"); }
 };
-
-ProgramRun* Run5us::run_ = nullptr;
-Waveform* Run5us::wave_ = nullptr;
 
 TEST_F(Run5us, ExitsZeroAtTheStopTime) {
   EXPECT_EQ(run_->status, 0) << run_->err;

@@ -2,9 +2,8 @@
 // listing and the waveform of a 200 us run.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "support/program_run.h"
+#include "support/recorded_run.h"
 #include "support/waveform.h"
 
 namespace {
@@ -15,30 +14,13 @@ ProgramRun runProgram(const std::string& tag, const std::string& arguments) {
   return ::runProgram(KOVO_CONF_TB_PROGRAM, tag, arguments);
 }
 
-std::string tempPath(const std::string& tag) { return ::tempPath("kovo_conf_tb", tag); }
-
 const std::string tb = "kovo_conf_tb_vhd.";
 const std::string uut = "kovo_conf_tb_vhd.uut.";
 
-class Run200us : public testing::Test {
+class Run200us : public RecordedRun<Run200us> {
  protected:
-  static void SetUpTestSuite() {
-    std::string vcd = tempPath("200us.vcd");
-    run_ = new ProgramRun(runProgram("200us", "--stop-time=200us --vcd=" + vcd));
-    wave_ = new Waveform(readFile(vcd));
-    std::remove(vcd.c_str());
-  }
-  static void TearDownTestSuite() {
-    delete wave_;
-    delete run_;
-  }
-  static const Waveform& wave() { return *wave_; }
-  static ProgramRun* run_;
-  static Waveform* wave_;
+  static void SetUpTestSuite() { record(KOVO_CONF_TB_PROGRAM, "kovo_conf_tb", "200us", "--stop-time=200us"); }
 };
-
-ProgramRun* Run200us::run_ = nullptr;
-Waveform* Run200us::wave_ = nullptr;
 
 TEST_F(Run200us, ExitsZeroAndWritesNothingElse) {
   EXPECT_EQ(run_->status, 0) << run_->err;
