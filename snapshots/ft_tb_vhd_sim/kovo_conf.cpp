@@ -10,7 +10,6 @@
 static const char* const filename = kovoConfFilename;
 
 // Array literals, element 0 first, in std_ulogic codes.
-static const char la0[24] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
 static const char la1[4] = {2, 2, 2, 2};
 static const char la2[5] = {2, 2, 3, 2, 3};
 static const char la3[5] = {2, 2, 3, 3, 2};
@@ -23,7 +22,7 @@ static const char la8[2] = {3, 3};
 using SL = TovaStdLogic;
 
 Work_kovo_conf_behavioral::Work_kovo_conf_behavioral(const char* instanceName)
-    : KovoConfArchitecture(instanceName, 58) {}
+    : KovoConfCounterArchitecture(instanceName, 58) {}
 
 Work_kovo_conf_behavioral* createWork_kovo_conf_behavioral(const char* instanceName) {
   return tovaCreate<Work_kovo_conf_behavioral>(instanceName);
@@ -32,14 +31,9 @@ Work_kovo_conf_behavioral* createWork_kovo_conf_behavioral(const char* instanceN
 void Work_kovo_conf_behavioral::constructPorts() { kovoConfConstructPorts(this, Tova::InSig); }
 
 void Work_kovo_conf_behavioral::constructObject() {
-  const TovaType* logic = &IeeeStd_logic_1164->std_logic;
-  const TovaType* vector = &IeeeStd_logic_1164->std_logic_vector;
-  cntr.initialize("cntr", vector, MKConstr(23, 0, Tova::Downto), this, Tova::InternalSig, la0, true);
-  clkdv2.initialize("clkdv2", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
-  en_mclk.initialize("en_mclk", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
-  en_cclk.initialize("en_cclk", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
-  backup.initialize("backup", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
-  prog.initialize("prog", vector, MKConstr(3, 0, Tova::Downto), this, Tova::InternalSig, la1, true);
+  constructCounterSignals();
+  prog.initialize("prog", &IeeeStd_logic_1164->std_logic_vector, MKConstr(3, 0, Tova::Downto), this,
+                  Tova::InternalSig, la1, true);
 }
 
 void Work_kovo_conf_behavioral::vhdlArchImplement() {
@@ -71,34 +65,9 @@ void Work_kovo_conf_behavioral_P37Execute(Work_kovo_conf_behavioral* unit, Tova_
 }
 
 Work_kovo_conf_behavioral_P274::Work_kovo_conf_behavioral_P274(const char* label, Work_kovo_conf_behavioral* owner)
-    : KovoConfClockedProcess(label, owner), en_mclkDriver(nullptr), clkdv2Driver(nullptr), mclkDriver(nullptr),
-      cclkDriver(nullptr), mdDriver(nullptr), cntrDriver(nullptr), en_cclkDriver(nullptr), backupDriver(nullptr),
-      progDriver(nullptr), prog_bDriver(nullptr), t0(0), t1(0), t2(0), t3(0), t4(0), r0(nullptr),
-      b0(TovaMemPool::getTovaConstraints(1)), b1(TovaMemPool::getTovaConstraints(1)),
-      b2(TovaMemPool::getTovaConstraints(1)), b3(TovaMemPool::getTovaConstraints(1)),
+    : KovoConfCounterProcess(label, owner), progDriver(new Tova__s2(this, &owner->prog, nullptr)),
+      prog_bDriver(new Tova__s2(this, &owner->prog_b, nullptr)), t3(0), t4(0),
       b4(TovaMemPool::getTovaConstraints(1)), b5(TovaMemPool::getTovaConstraints(1)) {
-  owner->clk.registerAttrib(Tova::EventAttr);
-  owner->clk.__f4(&waitRecord);
-  en_mclkDriver = new Tova__s2(this, &owner->en_mclk, nullptr);
-  clkdv2Driver = new Tova__s2(this, &owner->clkdv2, nullptr);
-  mclkDriver = new Tova__s2(this, &owner->mclk, nullptr);
-  cclkDriver = new Tova__s2(this, &owner->cclk, nullptr);
-  mdDriver = new Tova__s2(this, &owner->md, nullptr);
-  cntrDriver = new Tova__s2(this, &owner->cntr, nullptr);
-  en_cclkDriver = new Tova__s2(this, &owner->en_cclk, nullptr);
-  backupDriver = new Tova__s2(this, &owner->backup, nullptr);
-  progDriver = new Tova__s2(this, &owner->prog, nullptr);
-  prog_bDriver = new Tova__s2(this, &owner->prog_b, nullptr);
-  en_mclkDriver->__f5();
-  clkdv2Driver->__f5();
-  mclkDriver->__f5();
-  cclkDriver->__f5();
-  mdDriver->__f5();
-  // Assigned whole (line 84) and by slices (lines 86 and 88).
-  cntrDriver->__f5();
-  cntrDriver->markAsBitDriven();
-  en_cclkDriver->__f5();
-  backupDriver->__f5();
   progDriver->__f5();
   prog_bDriver->__f5();
 }

@@ -8,7 +8,7 @@
 #include "std_logic_unsigned.h"
 #include "tova.h"
 
-class Work_kovo_conf_behavioral : public KovoConfArchitecture {
+class Work_kovo_conf_behavioral : public KovoConfCounterArchitecture {
  public:
   explicit Work_kovo_conf_behavioral(const char* instanceName);
   ~Work_kovo_conf_behavioral() override = default;
@@ -17,12 +17,7 @@ class Work_kovo_conf_behavioral : public KovoConfArchitecture {
   void constructPorts() override;
   void constructObject();
 
-  // Signals.
-  Tova__s1 cntr;
-  Tova__s1 clkdv2;
-  Tova__s1 en_mclk;
-  Tova__s1 en_cclk;
-  Tova__s1 backup;
+  // Signals after the shared five.
   Tova__s1 prog;
 };
 
@@ -34,35 +29,19 @@ void Work_kovo_conf_behavioral_P33Execute(Work_kovo_conf_behavioral* unit, Tova_
 void Work_kovo_conf_behavioral_P37Execute(Work_kovo_conf_behavioral* unit, Tova__s2* driver);
 
 // The clocked process of line 63, sensitive to clk.
-class Work_kovo_conf_behavioral_P274 : public KovoConfClockedProcess<Work_kovo_conf_behavioral> {
+class Work_kovo_conf_behavioral_P274 : public KovoConfCounterProcess<Work_kovo_conf_behavioral> {
  public:
   Work_kovo_conf_behavioral_P274(const char* label, Work_kovo_conf_behavioral* owner);
   ~Work_kovo_conf_behavioral_P274() override = default;
   void execute() override;
 
-  // Drivers, in the order the signals are first assigned.
-  Tova__s2* en_mclkDriver;
-  Tova__s2* clkdv2Driver;
-  Tova__s2* mclkDriver;
-  Tova__s2* cclkDriver;
-  Tova__s2* mdDriver;
-  Tova__s2* cntrDriver;
-  Tova__s2* en_cclkDriver;
-  Tova__s2* backupDriver;
+  // Drivers after the shared eight.
   Tova__s2* progDriver;
   Tova__s2* prog_bDriver;
-  // Expression temporaries: intermediate logic and BOOLEAN results, the
-  // last array result, and bounds records of slices, literals and sums.
-  char t0;
-  char t1;
-  char t2;
+  // Expression temporaries after the shared ones, and bounds records of
+  // literals and sums.
   char t3;
   char t4;
-  char* r0;
-  TovaConstraints* b0;
-  TovaConstraints* b1;
-  TovaConstraints* b2;
-  TovaConstraints* b3;
   TovaConstraints* b4;
   TovaConstraints* b5;
 };

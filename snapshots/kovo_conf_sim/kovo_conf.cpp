@@ -7,7 +7,6 @@
 static const char* const filename = kovoConfFilename;
 
 // Array literals, element 0 first, in std_ulogic codes.
-static const char la0[24] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
 static const char la1[5] = {2, 2, 3, 2, 3};
 static const char la2[5] = {2, 2, 3, 3, 2};
 static const char la3[12] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
@@ -17,7 +16,7 @@ static const char la5[4] = {3, 3, 3, 3};
 using SL = TovaStdLogic;
 
 Work_kovo_conf_behavioral::Work_kovo_conf_behavioral(const char* instanceName)
-    : KovoConfArchitecture(instanceName, 52) {}
+    : KovoConfCounterArchitecture(instanceName, 52) {}
 
 Work_kovo_conf_behavioral* createWork_kovo_conf_behavioral(const char* instanceName) {
   return new Work_kovo_conf_behavioral(instanceName);
@@ -25,15 +24,7 @@ Work_kovo_conf_behavioral* createWork_kovo_conf_behavioral(const char* instanceN
 
 void Work_kovo_conf_behavioral::constructPorts() { kovoConfConstructPorts(this, Tova::InSig); }
 
-void Work_kovo_conf_behavioral::constructObject() {
-  const TovaType* logic = &IeeeStd_logic_1164->std_logic;
-  cntr.initialize("cntr", &IeeeStd_logic_1164->std_logic_vector, MKConstr(23, 0, Tova::Downto), this,
-                  Tova::InternalSig, la0, true);
-  clkdv2.initialize("clkdv2", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
-  en_mclk.initialize("en_mclk", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
-  en_cclk.initialize("en_cclk", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
-  backup.initialize("backup", logic, this, Tova::InternalSig, TovaSA::charToMem(SL::Zero));
-}
+void Work_kovo_conf_behavioral::constructObject() { constructCounterSignals(); }
 
 void Work_kovo_conf_behavioral::vhdlArchImplement() {
   constructObject();
@@ -75,31 +66,7 @@ void Work_kovo_conf_behavioral_P226Execute(Work_kovo_conf_behavioral*, Tova__s2*
 }
 
 Work_kovo_conf_behavioral_P224::Work_kovo_conf_behavioral_P224(const char* label, Work_kovo_conf_behavioral* owner)
-    : KovoConfClockedProcess(label, owner), en_mclkDriver(nullptr), clkdv2Driver(nullptr), mclkDriver(nullptr),
-      cclkDriver(nullptr), mdDriver(nullptr), cntrDriver(nullptr), en_cclkDriver(nullptr), backupDriver(nullptr),
-      t0(0), t1(0), t2(0), t3(0), t4(0), t5(0), r0(nullptr), b0(TovaMemPool::getTovaConstraints(1)),
-      b1(TovaMemPool::getTovaConstraints(1)), b2(TovaMemPool::getTovaConstraints(1)),
-      b3(TovaMemPool::getTovaConstraints(1)) {
-  owner->clk.registerAttrib(Tova::EventAttr);
-  owner->clk.__f4(&waitRecord);
-  en_mclkDriver = new Tova__s2(this, &owner->en_mclk, nullptr);
-  clkdv2Driver = new Tova__s2(this, &owner->clkdv2, nullptr);
-  mclkDriver = new Tova__s2(this, &owner->mclk, nullptr);
-  cclkDriver = new Tova__s2(this, &owner->cclk, nullptr);
-  mdDriver = new Tova__s2(this, &owner->md, nullptr);
-  cntrDriver = new Tova__s2(this, &owner->cntr, nullptr);
-  en_cclkDriver = new Tova__s2(this, &owner->en_cclk, nullptr);
-  backupDriver = new Tova__s2(this, &owner->backup, nullptr);
-  en_mclkDriver->__f5();
-  clkdv2Driver->__f5();
-  mclkDriver->__f5();
-  cclkDriver->__f5();
-  mdDriver->__f5();
-  cntrDriver->__f5();
-  cntrDriver->markAsBitDriven();
-  en_cclkDriver->__f5();
-  backupDriver->__f5();
-}
+    : KovoConfCounterProcess(label, owner), t3(0), t4(0), t5(0) {}
 
 void Work_kovo_conf_behavioral_P224::execute() {
   Work_kovo_conf_behavioral* u = unit;

@@ -7,7 +7,7 @@
 #include "std_logic_unsigned.h"
 #include "tova.h"
 
-class Work_kovo_conf_behavioral : public KovoConfArchitecture {
+class Work_kovo_conf_behavioral : public KovoConfCounterArchitecture {
  public:
   explicit Work_kovo_conf_behavioral(const char* instanceName);
   ~Work_kovo_conf_behavioral() override = default;
@@ -15,13 +15,6 @@ class Work_kovo_conf_behavioral : public KovoConfArchitecture {
   void vhdlArchImplement() override;
   void constructPorts() override;
   void constructObject();
-
-  // Signals.
-  Tova__s1 cntr;
-  Tova__s1 clkdv2;
-  Tova__s1 en_mclk;
-  Tova__s1 en_cclk;
-  Tova__s1 backup;
 };
 
 Work_kovo_conf_behavioral* createWork_kovo_conf_behavioral(const char* instanceName);
@@ -33,32 +26,14 @@ void Work_kovo_conf_behavioral_P30Execute(Work_kovo_conf_behavioral* unit, Tova_
 void Work_kovo_conf_behavioral_P226Execute(Work_kovo_conf_behavioral* unit, Tova__s2* driver);
 
 // The clocked process of line 63, sensitive to clk.
-class Work_kovo_conf_behavioral_P224 : public KovoConfClockedProcess<Work_kovo_conf_behavioral> {
+class Work_kovo_conf_behavioral_P224 : public KovoConfCounterProcess<Work_kovo_conf_behavioral> {
  public:
   Work_kovo_conf_behavioral_P224(const char* label, Work_kovo_conf_behavioral* owner);
   ~Work_kovo_conf_behavioral_P224() override = default;
   void execute() override;
 
-  // Drivers, in the order the signals are first assigned.
-  Tova__s2* en_mclkDriver;
-  Tova__s2* clkdv2Driver;
-  Tova__s2* mclkDriver;
-  Tova__s2* cclkDriver;
-  Tova__s2* mdDriver;
-  Tova__s2* cntrDriver;
-  Tova__s2* en_cclkDriver;
-  Tova__s2* backupDriver;
-  // Expression temporaries: intermediate logic and BOOLEAN results, array
-  // results, and bounds records of slices and literals.
-  char t0;
-  char t1;
-  char t2;
+  // Intermediate logic and BOOLEAN results after the shared ones.
   char t3;
   char t4;
   char t5;
-  char* r0;
-  TovaConstraints* b0;
-  TovaConstraints* b1;
-  TovaConstraints* b2;
-  TovaConstraints* b3;
 };

@@ -17,11 +17,12 @@
 // revision. Every call reads the std_logic_1164 package through
 // IeeeStd_logic_1164.
 //
-// The clocked processes of the revisions with the counter in
-// cntr(23 downto 0) (revisions 1 and 3) also share statements of their
-// activation: kovoConfLine66 and the ones after it. Their Proc is the
-// revision's process class: the owner `unit`, one driver per target named
-// <signal>Driver, and the temporaries t0, r0 and b0 to b3.
+// The revisions with the counter in cntr(23 downto 0) (revisions 1 and 3)
+// also share their first five signals (KovoConfCounterArchitecture), the
+// eight drivers of their clocked process and the temporaries its shared
+// statements use (KovoConfCounterProcess), and those statements:
+// kovoConfLine66 and the ones after it. Their Proc is the revision's process
+// class, derived from KovoConfCounterProcess.
 #pragma once
 
 #include <cstring>
@@ -126,6 +127,92 @@ class KovoConfClockedProcess : public Tova__s7 {
  protected:
   KovoConfClockedProcess(const char* label, Arch* owner)
       : Tova__s7(kovoConfFilename, label, owner), unit(owner), waitRecord(this) {}
+};
+
+// cntr's initial value (others => '0'), in std_ulogic codes.
+inline constexpr char kovoConfCntrZeros[24] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+
+// The architecture of revisions 1 and 3: the frame and the signals both
+// declare first, the counter cntr(23 downto 0) and four flags.
+class KovoConfCounterArchitecture : public KovoConfArchitecture {
+ public:
+  ~KovoConfCounterArchitecture() override = default;
+
+  // Signals.
+  Tova__s1 cntr;
+  Tova__s1 clkdv2;
+  Tova__s1 en_mclk;
+  Tova__s1 en_cclk;
+  Tova__s1 backup;
+
+ protected:
+  using KovoConfArchitecture::KovoConfArchitecture;
+
+  // Initialises the five signals in declaration order; a revision
+  // initialises its own signals after them.
+  void constructCounterSignals() {
+    const TovaType* logic = &IeeeStd_logic_1164->std_logic;
+    cntr.initialize("cntr", &IeeeStd_logic_1164->std_logic_vector, MKConstr(23, 0, Tova::Downto), this,
+                    Tova::InternalSig, kovoConfCntrZeros, true);
+    clkdv2.initialize("clkdv2", logic, this, Tova::InternalSig, TovaSA::charToMem(TovaStdLogic::Zero));
+    en_mclk.initialize("en_mclk", logic, this, Tova::InternalSig, TovaSA::charToMem(TovaStdLogic::Zero));
+    en_cclk.initialize("en_cclk", logic, this, Tova::InternalSig, TovaSA::charToMem(TovaStdLogic::Zero));
+    backup.initialize("backup", logic, this, Tova::InternalSig, TovaSA::charToMem(TovaStdLogic::Zero));
+  }
+};
+
+// The clocked process of revisions 1 and 3, sensitive to clk: its eight
+// drivers, created and registered in the order the signals are first
+// assigned, and the temporaries of the shared statements. A revision adds
+// the drivers of its further targets after these, and its own temporaries.
+template <class Arch>
+class KovoConfCounterProcess : public KovoConfClockedProcess<Arch> {
+ public:
+  ~KovoConfCounterProcess() override = default;
+
+  // Drivers, in the order the signals are first assigned.
+  Tova__s2* en_mclkDriver;
+  Tova__s2* clkdv2Driver;
+  Tova__s2* mclkDriver;
+  Tova__s2* cclkDriver;
+  Tova__s2* mdDriver;
+  Tova__s2* cntrDriver;
+  Tova__s2* en_cclkDriver;
+  Tova__s2* backupDriver;
+  // Expression temporaries: intermediate logic and BOOLEAN results, the
+  // last array result, and bounds records of slices and literals.
+  char t0 = 0;
+  char t1 = 0;
+  char t2 = 0;
+  char* r0 = nullptr;
+  TovaConstraints* b0 = TovaMemPool::getTovaConstraints(1);
+  TovaConstraints* b1 = TovaMemPool::getTovaConstraints(1);
+  TovaConstraints* b2 = TovaMemPool::getTovaConstraints(1);
+  TovaConstraints* b3 = TovaMemPool::getTovaConstraints(1);
+
+ protected:
+  KovoConfCounterProcess(const char* label, Arch* owner) : KovoConfClockedProcess<Arch>(label, owner) {
+    owner->clk.registerAttrib(Tova::EventAttr);
+    owner->clk.__f4(&this->waitRecord);
+    en_mclkDriver = new Tova__s2(this, &owner->en_mclk, nullptr);
+    clkdv2Driver = new Tova__s2(this, &owner->clkdv2, nullptr);
+    mclkDriver = new Tova__s2(this, &owner->mclk, nullptr);
+    cclkDriver = new Tova__s2(this, &owner->cclk, nullptr);
+    mdDriver = new Tova__s2(this, &owner->md, nullptr);
+    cntrDriver = new Tova__s2(this, &owner->cntr, nullptr);
+    en_cclkDriver = new Tova__s2(this, &owner->en_cclk, nullptr);
+    backupDriver = new Tova__s2(this, &owner->backup, nullptr);
+    en_mclkDriver->__f5();
+    clkdv2Driver->__f5();
+    mclkDriver->__f5();
+    cclkDriver->__f5();
+    mdDriver->__f5();
+    // Assigned whole (line 84) and by slices (lines 86 and 88).
+    cntrDriver->__f5();
+    cntrDriver->markAsBitDriven();
+    en_cclkDriver->__f5();
+    backupDriver->__f5();
+  }
 };
 
 // Line 66: en_mclk <= init_b.
