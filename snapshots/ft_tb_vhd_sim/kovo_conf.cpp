@@ -93,38 +93,22 @@ void Work_kovo_conf_behavioral_P274::execute() {
     kovoConfLine68(*this);
     kovoConfLine69(*this);
 
-    globalKernel->statementHook(70, filename);
-    if (u->done.value[0] == SL::Zero) {
-      globalKernel->statementHook(71, filename);
-      if (u->clkdv2.value[0] == SL::One) {
-        globalKernel->statementHook(72, filename);
-        t4 = 0;
-        if (u->en_cclk.value[0] == SL::Zero) {
-          b0->setConstraints(4, 0, Tova::Downto);
-          b1->setConstraints(0, 4, Tova::To);
-          t4 = arith->Equal_StdV_StdV(cntr + 19, b0, la2, b1);
-          if (!t4) t4 = arith->Equal_StdV_StdV(cntr + 19, b0, la3, b1);
-          if (!t4 && u->backup.value[0] == SL::One) {
-            b2->setConstraints(4, 1, Tova::Downto);
-            b3->setConstraints(0, 3, Tova::To);
-            t4 = arith->Equal_StdV_StdV(cntr + 19, b2, la4, b3);
-          }
-          if (t4) t4 = u->en_mclk.value[0] == SL::One;
+    kovoConfLines70To80(*this, [&] {
+      t4 = 0;
+      if (u->en_cclk.value[0] == SL::Zero) {
+        b0->setConstraints(4, 0, Tova::Downto);
+        b1->setConstraints(0, 4, Tova::To);
+        t4 = arith->Equal_StdV_StdV(cntr + 19, b0, la2, b1);
+        if (!t4) t4 = arith->Equal_StdV_StdV(cntr + 19, b0, la3, b1);
+        if (!t4 && u->backup.value[0] == SL::One) {
+          b2->setConstraints(4, 1, Tova::Downto);
+          b3->setConstraints(0, 3, Tova::To);
+          t4 = arith->Equal_StdV_StdV(cntr + 19, b2, la4, b3);
         }
-        if (t4) {
-          globalKernel->statementHook(74, filename);
-          mdDriver->stage[0] = SL::One;
-        } else {
-          globalKernel->statementHook(76, filename);
-          mdDriver->stage[0] = SL::Zero;
-        }
-        mdDriver->__f26();
+        if (t4) t4 = u->en_mclk.value[0] == SL::One;
       }
-    } else {
-      globalKernel->statementHook(80, filename);
-      mdDriver->stage[0] = u->fpga_ctrl.value[3];
-      mdDriver->__f26();
-    }
+      return t4 != 0;
+    });
 
     globalKernel->statementHook(82, filename);
     if (u->clkdv2.value[0] == SL::One) {
@@ -135,22 +119,7 @@ void Work_kovo_conf_behavioral_P274::execute() {
         kovoConfLines86To88(*this, la5);
       }
 
-      globalKernel->statementHook(91, filename);
-      b0->setConstraints(23, 21, Tova::Downto);
-      b1->setConstraints(0, 2, Tova::To);
-      if (arith->Equal_StdV_StdV(cntr, b0, la6, b1)) {
-        globalKernel->statementHook(92, filename);
-        en_cclkDriver->stage[0] = SL::Zero;
-        en_cclkDriver->__f25();
-      } else {
-        b2->setConstraints(4, 1, Tova::Downto);
-        b3->setConstraints(0, 3, Tova::To);
-        if (arith->Equal_StdV_StdV(cntr + 19, b2, la7, b3)) {
-          globalKernel->statementHook(94, filename);
-          en_cclkDriver->stage[0] = SL::One;
-          en_cclkDriver->__f25();
-        }
-      }
+      kovoConfLines91To94(*this, la6, la7, false);
     }
 
     kovoConfLines97To100(*this, la6);

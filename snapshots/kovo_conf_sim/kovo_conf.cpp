@@ -90,37 +90,21 @@ void Work_kovo_conf_behavioral_P224::execute() {
     kovoConfLine68(*this);
     kovoConfLine69(*this);
 
-    globalKernel->statementHook(70, filename);
-    if (u->done.value[0] == SL::Zero) {
-      globalKernel->statementHook(71, filename);
-      if (u->clkdv2.value[0] == SL::One) {
-        globalKernel->statementHook(72, filename);
-        t5 = 0;
-        if (u->en_cclk.value[0] == SL::Zero) {
-          b0->setConstraints(4, 0, Tova::Downto);
-          b1->setConstraints(0, 4, Tova::To);
-          t5 = arith->Equal_StdV_StdV(cntr + 19, b0, la1, b1);
-          if (!t5) {
-            b2->setConstraints(4, 0, Tova::Downto);
-            b3->setConstraints(0, 4, Tova::To);
-            t5 = arith->Equal_StdV_StdV(cntr + 19, b2, la2, b3);
-          }
-          if (t5) t5 = u->en_mclk.value[0] == SL::One;
+    kovoConfLines70To80(*this, [&] {
+      t5 = 0;
+      if (u->en_cclk.value[0] == SL::Zero) {
+        b0->setConstraints(4, 0, Tova::Downto);
+        b1->setConstraints(0, 4, Tova::To);
+        t5 = arith->Equal_StdV_StdV(cntr + 19, b0, la1, b1);
+        if (!t5) {
+          b2->setConstraints(4, 0, Tova::Downto);
+          b3->setConstraints(0, 4, Tova::To);
+          t5 = arith->Equal_StdV_StdV(cntr + 19, b2, la2, b3);
         }
-        if (t5) {
-          globalKernel->statementHook(74, filename);
-          mdDriver->stage[0] = SL::One;
-        } else {
-          globalKernel->statementHook(76, filename);
-          mdDriver->stage[0] = SL::Zero;
-        }
-        mdDriver->__f26();
+        if (t5) t5 = u->en_mclk.value[0] == SL::One;
       }
-    } else {
-      globalKernel->statementHook(80, filename);
-      mdDriver->stage[0] = u->fpga_ctrl.value[3];
-      mdDriver->__f26();
-    }
+      return t5 != 0;
+    });
 
     globalKernel->statementHook(82, filename);
     if (u->clkdv2.value[0] == SL::One) {
@@ -132,24 +116,7 @@ void Work_kovo_conf_behavioral_P224::execute() {
         kovoConfLines86To88(*this, la3);
       }
 
-      globalKernel->statementHook(91, filename);
-      b0->setConstraints(23, 21, Tova::Downto);
-      b1->setConstraints(0, 2, Tova::To);
-      t5 = arith->Equal_StdV_StdV(cntr, b0, la4, b1);
-      if (!t5) t5 = u->done.value[0] == SL::One;
-      if (t5) {
-        globalKernel->statementHook(92, filename);
-        en_cclkDriver->stage[0] = SL::Zero;
-        en_cclkDriver->__f25();
-      } else {
-        b0->setConstraints(4, 1, Tova::Downto);
-        b1->setConstraints(0, 3, Tova::To);
-        if (arith->Equal_StdV_StdV(cntr + 19, b0, la5, b1)) {
-          globalKernel->statementHook(94, filename);
-          en_cclkDriver->stage[0] = SL::One;
-          en_cclkDriver->__f25();
-        }
-      }
+      kovoConfLines91To94(*this, la4, la5, true);
     }
 
     kovoConfLines97To100(*this, la4);

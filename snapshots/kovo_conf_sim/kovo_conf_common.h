@@ -21,7 +21,7 @@
 // also share their first five signals (KovoConfCounterArchitecture), the
 // eight drivers of their clocked process and the temporaries its shared
 // statements use (KovoConfCounterProcess), and those statements:
-// kovoConfLine66 and the ones after it. Their Proc is the revision's process
+// kovoConfLine66 and the ones after it, some with the revision's condition. Their Proc is the revision's process
 // class, derived from KovoConfCounterProcess.
 #pragma once
 
@@ -245,6 +245,32 @@ void kovoConfLine69(Proc& p) {
   p.cclkDriver->__f26();
 }
 
+// Lines 70 to 80: while done = '0', on clkdv2 = '1', md <= '1' when the
+// revision's condition of line 72 (line72, a callable) holds and '0' when
+// not; once done = '1', md <= fpga_ctrl(0).
+template <class Proc, class Condition>
+void kovoConfLines70To80(Proc& p, Condition line72) {
+  globalKernel->statementHook(70, kovoConfFilename);
+  if (p.unit->done.value[0] == TovaStdLogic::Zero) {
+    globalKernel->statementHook(71, kovoConfFilename);
+    if (p.unit->clkdv2.value[0] == TovaStdLogic::One) {
+      globalKernel->statementHook(72, kovoConfFilename);
+      if (line72()) {
+        globalKernel->statementHook(74, kovoConfFilename);
+        p.mdDriver->stage[0] = TovaStdLogic::One;
+      } else {
+        globalKernel->statementHook(76, kovoConfFilename);
+        p.mdDriver->stage[0] = TovaStdLogic::Zero;
+      }
+      p.mdDriver->__f26();
+    }
+  } else {
+    globalKernel->statementHook(80, kovoConfFilename);
+    p.mdDriver->stage[0] = p.unit->fpga_ctrl.value[3];
+    p.mdDriver->__f26();
+  }
+}
+
 // Line 84: cntr <= (others => '0').
 template <class Proc>
 void kovoConfLine84(Proc& p) {
@@ -282,6 +308,31 @@ void kovoConfLines86To88(Proc& p, const char* ones12) {
     p.r0 = arith->Add26(p.b3, cntr, p.b2, step);
     std::memcpy(p.cntrDriver->stage, p.r0, 12);
     p.cntrDriver->__f24(0, 12, 0);
+  }
+}
+
+// Lines 91 to 94: en_cclk <= '0' when cntr(23 downto 21) = "111" (the
+// literal ones3), or, in the revision where orDone is set, done = '1';
+// else en_cclk <= '1' when cntr(4 downto 1) = "1111" (the literal ones4).
+template <class Proc>
+void kovoConfLines91To94(Proc& p, const char* ones3, const char* ones4, bool orDone) {
+  Ieee_std_logic_unsigned* arith = IeeeStd_logic_unsigned;
+  const char* cntr = p.unit->cntr.value;
+  globalKernel->statementHook(91, kovoConfFilename);
+  p.b0->setConstraints(23, 21, Tova::Downto);
+  p.b1->setConstraints(0, 2, Tova::To);
+  if (arith->Equal_StdV_StdV(cntr, p.b0, ones3, p.b1) || (orDone && p.unit->done.value[0] == TovaStdLogic::One)) {
+    globalKernel->statementHook(92, kovoConfFilename);
+    p.en_cclkDriver->stage[0] = TovaStdLogic::Zero;
+    p.en_cclkDriver->__f25();
+    return;
+  }
+  p.b2->setConstraints(4, 1, Tova::Downto);
+  p.b3->setConstraints(0, 3, Tova::To);
+  if (arith->Equal_StdV_StdV(cntr + 19, p.b2, ones4, p.b3)) {
+    globalKernel->statementHook(94, kovoConfFilename);
+    p.en_cclkDriver->stage[0] = TovaStdLogic::One;
+    p.en_cclkDriver->__f25();
   }
 }
 
