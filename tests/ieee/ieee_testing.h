@@ -15,6 +15,7 @@
 
 #include "frame.h"
 #include "support/reports.h"
+#include "support/values.h"
 #include "numeric_std.h"
 #include "std_logic_1164.h"
 #include "std_logic_arith.h"
@@ -61,10 +62,9 @@ inline Ieee_vital_timing* timingPackage() {
 
 // ---- literals and codes
 
-// The literals of the std_ulogic codes 0 to 8.
-constexpr std::string_view kLiterals = "UX01ZWLH-";
-
-inline char code(char literal) { return static_cast<char>(kLiterals.find(literal)); }
+using test_values::code;
+using test_values::kLiterals;
+using test_values::literal;
 
 // The value bytes of a vector written as literals.
 inline std::string codesOf(std::string_view literals) {
@@ -76,18 +76,11 @@ inline std::string codesOf(std::string_view literals) {
 // The literals of n value bytes; '?' for a byte that is no std_ulogic code.
 inline std::string literalsOf(const char* bytes, int n) {
   std::string s;
-  for (int i = 0; i < n; ++i) {
-    const unsigned c = static_cast<unsigned char>(bytes[i]);
-    s.push_back(c < kLiterals.size() ? kLiterals[c] : '?');
-  }
+  for (int i = 0; i < n; ++i) s.push_back(literal(bytes[i]));
   return s;
 }
 
-inline TovaConstraints bounds(int left, int right, int direction) {
-  TovaConstraints c;
-  c.setConstraints(left, right, direction);
-  return c;
-}
+using test_values::bounds;
 
 // An array argument: element bytes and bounds.
 struct Vec {

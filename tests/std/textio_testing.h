@@ -13,6 +13,7 @@
 
 #include "frame.h"
 #include "support/reports.h"
+#include "support/values.h"
 #include "textio.h"
 #include "textio_body.h"
 
@@ -57,10 +58,6 @@ struct TempFile {
   void write(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
 };
 
-inline TovaConstraints bounds(int left, int right, int direction) {
-  TovaConstraints c;
-  c.setConstraints(left, right, direction);
-  return c;
-}
+using test_values::bounds;
 
 }  // namespace textio_testing

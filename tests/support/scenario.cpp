@@ -9,12 +9,11 @@
 #include "frame.h"
 #include "scheduler.h"
 #include "std_logic_1164.h"
+#include "values.h"
 
 namespace scenario {
 
 namespace {
-
-constexpr std::string_view kLiterals = "UX01ZWLH-";
 
 Ieee_std_logic_1164& logicPackage() {
   if (!IeeeStd_logic_1164) tovaConstructPackage<Ieee_std_logic_1164, IeeeStd_logic_1164>("Std_logic_1164");
@@ -23,11 +22,8 @@ Ieee_std_logic_1164& logicPackage() {
 
 }  // namespace
 
-char code(char lit) { return static_cast<char>(kLiterals.find(lit)); }
-char literal(char c) {
-  const auto i = static_cast<unsigned char>(c);
-  return i < kLiterals.size() ? kLiterals[i] : '?';
-}
+char code(char lit) { return test_values::code(lit); }
+char literal(char c) { return test_values::literal(c); }
 
 std::ostream& operator<<(std::ostream& os, const Event& e) {
   return os << "{" << e.time << " fs, delta " << e.delta << ", '" << e.value << "'}";
