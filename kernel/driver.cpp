@@ -1,5 +1,6 @@
 // Drivers: registration as sources and the projected waveform of each
 // element, with transport and inertial scheduling.
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -66,33 +67,50 @@ void Tova__s2::assignNext(int offset, int count) {
   TovaScheduler& s = TovaScheduler::instance();
   const std::size_t es = static_cast<std::size_t>(elemSize_);
   std::uint32_t entry = 0;  // the delta list entry of this call, once it needs one
+  int first = 0;
+  int last = 0;
+  // Element offset+k takes the staged value in its slot.
+  auto take = [&](int k) {
+    const std::size_t e = static_cast<std::size_t>(offset + k);
+    if (!entry) {
+      entry = s.scheduleNext(this, offset + k, count - k);
+      first = k;
+    }
+    last = k;
+    slot_[e] = entry;
+    copyElement(next_.data() + e * es, stage + k * es, es);
+    s.countTransaction();
+  };
   int k = 0;
-  if (es == 1 && slotted_ == 0) {
-    // No slot values yet: skip eight equal elements at a time.
+  if (es == 1 && slotted_ == 0 && registeredCount_ == count_) {
+    // No slot values yet and every element driven here: only the elements
+    // that differ need a look, found eight at a time.
     const char* driving = driving_.data() + offset;
-    while (k + 8 <= count) {
+    for (; k + 8 <= count; k += 8) {
       std::uint64_t a, b;
       std::memcpy(&a, driving + k, 8);
       std::memcpy(&b, stage + k, 8);
-      if (a != b) break;
-      k += 8;
+      for (std::uint64_t diff = a ^ b; diff;) {
+        const int byte = std::countr_zero(diff) / 8;  // elements lie in address order
+        diff &= ~(std::uint64_t{0xFF} << (8 * byte));
+        ++slotted_;
+        take(k + byte);
+      }
     }
   }
   for (; k < count; ++k) {
     const std::size_t e = static_cast<std::size_t>(offset + k);
-    const char* v = stage + k * es;
     // A slot value is replaced even by the driving value, as a transaction would be.
     if (!slot_[e]) {
-      if (sameElement(driving_.data() + e * es, v, es)) continue;
+      if (sameElement(driving_.data() + e * es, stage + k * es, es)) continue;
       if (registeredCount_ != count_ && !registered_[e])
         globalKernel->raise("element of " + std::string(signal_->name()) + " is not driven here");
       ++slotted_;
     }
-    if (!entry) entry = s.scheduleNext(this, offset + k, count - k);
-    slot_[e] = entry;
-    copyElement(next_.data() + e * es, v, es);
-    s.countTransaction();
+    take(k);
   }
+  // The entry applies only the elements from the first to the last it took.
+  if (entry) s.narrowNext(entry, last - first + 1);
 }
 
 void Tova__s2::materialize(int e) {

@@ -136,6 +136,8 @@ class TovaScheduler {
     deltaNext_.push_back(TovaDeltaItem{nullptr, driver, first, count});
     return static_cast<std::uint32_t>(deltaNext_.size());
   }
+  // Entry number entry, the last one made, applies only count elements.
+  void narrowNext(std::uint32_t entry, int count) { deltaNext_[entry - 1].count = count; }
   void kill(TovaTransaction* t) { t->dead = true; }
   // The time-out of a wait: it replaces the process's pending one.
   void wake(Tova__s7* process, long long delay);
