@@ -82,6 +82,13 @@ void Tova__s2::assignNext(int offset, int count) {
     s.countTransaction();
   };
   int k = 0;
+  if (count == 1 && es == 1 && !slot_[static_cast<std::size_t>(offset)] && registered_[offset]) {
+    // One element of one byte: the common scalar signal. Its inline caller
+    // saw that the value changes.
+    ++slotted_;
+    take(0);
+    return;
+  }
   if (es == 1 && slotted_ == 0 && registeredCount_ == count_) {
     // No slot values yet and every element driven here: only the elements
     // that differ need a look, found eight at a time.
