@@ -195,7 +195,7 @@ ProcedureRun runVector(const std::string& initial, int left, int direction, cons
       until);
 }
 
-TovaConstraints bounds(int left, int right, int direction) { return ieee_testing::bounds(left, right, direction); }
+using ieee_testing::bounds;
 
 TEST(VitalVectorProcedures, AndOfTwoEqualsAnd2) {
   const std::vector<Delay> tpd = {{2 * ns, 3 * ns}, {5 * ns, 7 * ns}};

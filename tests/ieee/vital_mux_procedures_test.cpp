@@ -30,7 +30,7 @@ struct Step {
   char value;
 };
 
-TovaConstraints bounds(int left, int right, int direction) { return ieee_testing::bounds(left, right, direction); }
+using ieee_testing::bounds;
 
 TEST(VitalMuxProcedures, Mux2WithDelays) {
   pkg();

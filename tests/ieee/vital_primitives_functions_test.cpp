@@ -17,7 +17,7 @@ using ieee_testing::kLiterals;
 using ieee_testing::literalsOf;
 using vital_primitives_testing::pkg;
 
-TovaConstraints bounds(int left, int right, int direction) { return ieee_testing::bounds(left, right, direction); }
+using ieee_testing::bounds;
 
 Ieee_std_logic_1164& lg() { return *ieee_testing::logicPackage(); }
 

@@ -23,7 +23,7 @@ using vital_primitives_testing::pkg;
 constexpr long long H = TovaStandardPkg::MaxLongLong;
 constexpr long long kNow = 10 * ns;
 
-TovaConstraints bounds(int left, int right, int direction) { return ieee_testing::bounds(left, right, direction); }
+using ieee_testing::bounds;
 
 struct Sched {
   long long inp0, inp1, inpX, glch0, glch1;

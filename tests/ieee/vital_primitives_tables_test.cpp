@@ -21,7 +21,7 @@ using scenario::ns;
 using vital_primitives_testing::pkg;
 using vital_primitives_testing::tableOf;
 
-TovaConstraints bounds(int left, int right, int direction) { return ieee_testing::bounds(left, right, direction); }
+using ieee_testing::bounds;
 
 // A table written as symbol rows, with its two bounds records.
 struct Table {

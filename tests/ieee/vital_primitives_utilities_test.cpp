@@ -21,7 +21,7 @@ using vital_primitives_testing::kEdges;
 using vital_primitives_testing::pkg;
 using vital_primitives_testing::tableOf;
 
-TovaConstraints bounds(int left, int right, int direction) { return ieee_testing::bounds(left, right, direction); }
+using ieee_testing::bounds;
 
 // A glitch record's 24 bytes.
 struct GlitchRecord {
