@@ -76,17 +76,9 @@ Tova__s6* IF2(Work_flash_test_behavioral*, const char* instanceName, int, char*)
   return createKovoConfInstance<createWork_kovo_conf_behavioral>(instanceName);
 }
 
-// step and sim in declaration order; an absent or null value takes the
-// generic map's actual.
+// generic map (step => 4, sim => '1')
 void GM2(Work_flash_test_behavioral*, Tova__s6* child, int count, char* values) {
-  static const int stepActual = 4;
-  static const char simActual = SL::One;
-  const auto* list = reinterpret_cast<const char* const*>(values);
-  const char* stepValue = --count >= 0 ? list[0] : nullptr;
-  const char* simValue = --count >= 0 ? list[1] : nullptr;
-  child->setGeneric("step", stepValue ? stepValue : reinterpret_cast<const char*>(&stepActual),
-                    TovaStandardPkg::Integer);
-  child->setGeneric("sim", simValue ? simValue : &simActual, &IeeeStd_logic_1164->std_logic);
+  setKovoConfGenerics<4, SL::One>(child, count, values);
 }
 
 void PM2(Work_flash_test_behavioral*, Tova__s6* child, int count, char* pairs) {

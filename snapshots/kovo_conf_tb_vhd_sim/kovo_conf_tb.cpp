@@ -102,19 +102,9 @@ Tova__s6* IF1(Work_kovo_conf_tb_vhd_behavior*, const char* instanceName, int, ch
   return createKovoConfInstance<createWork_kovo_conf_behavioral>(instanceName);
 }
 
-// Generics of kovo_conf in declaration order; an absent or null value takes
-// the default of the component declaration.
+// No generic map: the defaults of the component declaration.
 void GM1(Work_kovo_conf_tb_vhd_behavior*, Tova__s6* child, int count, char* values) {
-  static const int stepDefault = 1;
-  static const char simDefault = SL::Zero;
-  const auto* list = reinterpret_cast<const char* const*>(values);
-  const char* stepValue = nullptr;
-  if (--count >= 0) stepValue = list[0];
-  const char* simValue = nullptr;
-  if (--count >= 0) simValue = list[1];
-  child->setGeneric("step", stepValue ? stepValue : reinterpret_cast<const char*>(&stepDefault),
-                    TovaStandardPkg::Integer);
-  child->setGeneric("sim", simValue ? simValue : &simDefault, &IeeeStd_logic_1164->std_logic);
+  setKovoConfGenerics<1, SL::Zero>(child, count, values);
 }
 
 void PM1(Work_kovo_conf_tb_vhd_behavior*, Tova__s6* child, int count, char* pairs) {

@@ -1,8 +1,10 @@
 // Test-bench code that both test-bench snapshots compile from this one
 // source: the region of a test bench, its process base, the port-map
-// callback of its component instances and the instance factory of kovo_conf.
+// callback of its component instances, and the instance factory and generic
+// map of kovo_conf.
 #pragma once
 
+#include "std_logic_1164.h"
 #include "tova.h"
 
 // A test bench has no ports, so its interface is complete at once; nothing
@@ -70,4 +72,19 @@ inline void connectPortPairs(Tova__s6* child, int count, const char* pairs) {
 template <auto Create>
 Tova__s6* createKovoConfInstance(const char* instanceName) {
   return Create(instanceName ? instanceName : "kovo_conf");
+}
+
+// The generic map of a component instance of kovo_conf: step and sim in
+// declaration order from the parent's values; an absent or null value takes
+// the instance's actual, Step or Sim.
+template <int Step, char Sim>
+void setKovoConfGenerics(Tova__s6* child, int count, const char* values) {
+  static const int stepActual = Step;
+  static const char simActual = Sim;
+  const auto* list = reinterpret_cast<const char* const*>(values);
+  const char* stepValue = --count >= 0 ? list[0] : nullptr;
+  const char* simValue = --count >= 0 ? list[1] : nullptr;
+  child->setGeneric("step", stepValue ? stepValue : reinterpret_cast<const char*>(&stepActual),
+                    TovaStandardPkg::Integer);
+  child->setGeneric("sim", simValue ? simValue : &simActual, &IeeeStd_logic_1164->std_logic);
 }
