@@ -177,24 +177,9 @@ void TovaScheduler::updateElement(TovaNet* net, int e) {
   setEffective(net, e, drivingValue(net, e, &resolved));
 }
 
-void TovaScheduler::setEffective(TovaNet* net, int e, const char* next) {
-  const std::size_t es = static_cast<std::size_t>(net->elemSize);
-  char* value = net->signal->value + e * es;
-  if (sameElement(value, next, es)) return;
-  // An event.
-  TovaElement& el = net->elements[e];
-  copyElement(net->prev.data() + e * es, value, es);
-  copyElement(value, next, es);
-  el.lastEvent = now_;
-  el.eventCycle = cycle_;
-  net->lastEventCycle = cycle_;
-  ++stats_.events;
+void TovaScheduler::wakeWaiters(const TovaElement& el) {
   for (TovaWaitInfo* w : el.waiters)
     if (w->armed()) resume(w->process());
-  if (!net->changedThisTime) {
-    net->changedThisTime = true;
-    changed_.push_back(net);
-  }
 }
 
 void TovaScheduler::updateSignals() {

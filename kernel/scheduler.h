@@ -190,7 +190,25 @@ class TovaScheduler {
   // Resolves element e from its sources.
   void updateElement(TovaNet* net, int e);
   // The new effective value of element e; a change is an event.
-  void setEffective(TovaNet* net, int e, const char* next);
+  void setEffective(TovaNet* net, int e, const char* next) {
+    const std::size_t es = static_cast<std::size_t>(net->elemSize);
+    char* value = net->signal->value + e * es;
+    if (sameElement(value, next, es)) return;
+    TovaElement& el = net->elements[e];
+    copyElement(net->prev.data() + e * es, value, es);
+    copyElement(value, next, es);
+    el.lastEvent = now_;
+    el.eventCycle = cycle_;
+    net->lastEventCycle = cycle_;
+    ++stats_.events;
+    if (!el.waiters.empty()) wakeWaiters(el);
+    if (!net->changedThisTime) {
+      net->changedThisTime = true;
+      changed_.push_back(net);
+    }
+  }
+  // Resumes the processes whose armed wait records cover an element with an event.
+  void wakeWaiters(const TovaElement& el);
   // The value the sources of element e give, resolved when there are several.
   const char* drivingValue(const TovaNet* net, int e, char* resolved) {
     const std::vector<TovaSource>& src = net->elements[e].sources;
