@@ -38,17 +38,8 @@ void Work_kovo_conf_behavioral::constructObject() {
 
 void Work_kovo_conf_behavioral::vhdlArchImplement() {
   constructObject();
-  globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":60", this, 60, filename,
-                                                                  &Work_kovo_conf_behavioral_P31Execute, &mw_n, 'r',
-                                                                  &fpga_ctrl, 0, 0, 'e'),
-                           255);
-  globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":61", this, 61, filename,
-                                                                  &Work_kovo_conf_behavioral_P33Execute, &mh_n, 'e'),
-                           255);
-  globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":62", this, 62, filename,
-                                                                  &Work_kovo_conf_behavioral_P37Execute, &ms_n, 'w',
-                                                                  &en_mclk, 'e'),
-                           255);
+  kovoConfAddLines60To62(this, &Work_kovo_conf_behavioral_P31Execute, &Work_kovo_conf_behavioral_P33Execute,
+                         &Work_kovo_conf_behavioral_P37Execute);
   globalDesign->addProcess(tovaCreate<Work_kovo_conf_behavioral_P274>(":63", this), 255);
 }
 

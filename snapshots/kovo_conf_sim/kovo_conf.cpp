@@ -28,17 +28,8 @@ void Work_kovo_conf_behavioral::constructObject() { constructCounterSignals(); }
 
 void Work_kovo_conf_behavioral::vhdlArchImplement() {
   constructObject();
-  globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":60", this, 60, filename,
-                                                                  &Work_kovo_conf_behavioral_P24Execute, &mw_n, 'r',
-                                                                  &fpga_ctrl, 0, 0, 'e'),
-                           255);
-  globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":61", this, 61, filename,
-                                                                  &Work_kovo_conf_behavioral_P26Execute, &mh_n, 'e'),
-                           255);
-  globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":62", this, 62, filename,
-                                                                  &Work_kovo_conf_behavioral_P30Execute, &ms_n, 'w',
-                                                                  &en_mclk, 'e'),
-                           255);
+  kovoConfAddLines60To62(this, &Work_kovo_conf_behavioral_P24Execute, &Work_kovo_conf_behavioral_P26Execute,
+                         &Work_kovo_conf_behavioral_P30Execute);
   globalDesign->addProcess(new Work_kovo_conf_behavioral_P224(":63", this), 255);
   globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":104", this, 104, filename,
                                                                   &Work_kovo_conf_behavioral_P226Execute, &prog_b,

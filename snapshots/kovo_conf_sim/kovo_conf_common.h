@@ -96,6 +96,21 @@ void kovoConfLine62(Arch* unit, Tova__s2* driver) {
   driver->__f26();
 }
 
+// Adds the concurrent assignments of lines 60, 61 and 62, the first
+// processes of every revision, with the revision's bodies of them.
+template <class Arch>
+void kovoConfAddLines60To62(Arch* unit, void (*line60)(Arch*, Tova__s2*), void (*line61)(Arch*, Tova__s2*),
+                            void (*line62)(Arch*, Tova__s2*)) {
+  globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":60", unit, 60, kovoConfFilename, line60,
+                                                                  &unit->mw_n, 'r', &unit->fpga_ctrl, 0, 0, 'e'),
+                           255);
+  globalDesign->addProcess(
+      TovaConcSigAssign::createConcSigAssign(":61", unit, 61, kovoConfFilename, line61, &unit->mh_n, 'e'), 255);
+  globalDesign->addProcess(TovaConcSigAssign::createConcSigAssign(":62", unit, 62, kovoConfFilename, line62,
+                                                                  &unit->ms_n, 'w', &unit->en_mclk, 'e'),
+                           255);
+}
+
 // The eleven ports in port-clause order. fpga_ctrl is of mode in
 // (Tova::InSig) in revisions 1 and 3 and inout (Tova::InoutSig) in revision
 // 2, which drives fpga_ctrl(1).
