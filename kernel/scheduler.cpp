@@ -148,17 +148,24 @@ void TovaScheduler::applyTransaction(TovaTransaction* t) {
 }
 
 void TovaScheduler::applySlots(const TovaDeltaItem& item, std::uint32_t entry) {
+  // Held in locals: the byte copies below could alias anything the loop reads.
   Tova__s2* d = item.driver;
   const std::size_t es = static_cast<std::size_t>(d->elemSize_);
-  for (int e = item.first; e < item.first + item.count; ++e) {
-    std::uint32_t& slot = d->slot_[static_cast<std::size_t>(e)];
-    if (slot != entry) continue;  // unchanged, or replaced by a later entry
-    slot = 0;
-    --d->slotted_;
-    char* driving = d->driving_.data() + e * es;
-    copyElement(driving, d->next_.data() + e * es, es);
-    driven(d->net_, d->base_ + e, driving);
+  std::uint32_t* slots = d->slot_.data();
+  char* driving = d->driving_.data();
+  const char* next = d->next_.data();
+  TovaNet* net = d->net_;
+  const int base = d->base_;
+  const int end = item.first + item.count;
+  int applied = 0;
+  for (int e = item.first; e < end; ++e) {
+    if (slots[e] != entry) continue;  // unchanged, or replaced by a later entry
+    slots[e] = 0;
+    ++applied;
+    copyElement(driving + e * es, next + e * es, es);
+    driven(net, base + e, driving + e * es);
   }
+  d->slotted_ -= applied;
 }
 
 const char* TovaScheduler::resolvedValue(const TovaNet* net, int e, char* resolved) {
