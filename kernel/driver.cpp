@@ -93,16 +93,27 @@ void Tova__s2::assignNext(int offset, int count) {
     // No slot values yet and every element driven here: only the elements
     // that differ need a look, found eight at a time.
     const char* driving = driving_.data() + offset;
-    for (; k + 8 <= count; k += 8) {
-      std::uint64_t a, b;
-      std::memcpy(&a, driving + k, 8);
-      std::memcpy(&b, stage + k, 8);
-      for (std::uint64_t diff = a ^ b; diff;) {
+    // Set bytes of diff are the changed elements at..at+7.
+    auto takeChanged = [&](int at, std::uint64_t diff) {
+      while (diff) {
         const int byte = std::countr_zero(diff) / 8;  // elements lie in address order
         diff &= ~(std::uint64_t{0xFF} << (8 * byte));
         ++slotted_;
-        take(k + byte);
+        take(at + byte);
       }
+    };
+    std::uint64_t a, b;
+    for (; k + 8 <= count; k += 8) {
+      std::memcpy(&a, driving + k, 8);
+      std::memcpy(&b, stage + k, 8);
+      takeChanged(k, a ^ b);
+    }
+    if (k < count && count >= 8) {
+      // The rest as the last eight elements, less those already seen.
+      std::memcpy(&a, driving + count - 8, 8);
+      std::memcpy(&b, stage + count - 8, 8);
+      takeChanged(count - 8, (a ^ b) & (~std::uint64_t{0} << (8 * (8 - (count - k)))));
+      k = count;
     }
   }
   for (; k < count; ++k) {

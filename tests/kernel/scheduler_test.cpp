@@ -260,6 +260,51 @@ TEST(Cycle, ZeroDelayAssignmentsInOneActivation) {
   }
 }
 
+// Zero-delay assignments of vectors find their changed elements a word at a
+// time: every width around the word size, whole and as a slice, must apply
+// exactly the elements that differ, each as one event.
+TEST(Cycle, ZeroDelayVectorAssignmentsChangeExactlyTheDifferingElements) {
+  for (int width : {8, 9, 12, 15, 16, 17, 26, 40}) {
+    Mini m;
+    Tova__s1* v = m.vector("v", width);
+    Tova__s2* d = nullptr;
+    std::string expected(static_cast<std::size_t>(width), SL::U);
+    long long expectedEvents = 0;
+    std::uint64_t seed = 0x9E3779B97F4A7C15ull * static_cast<unsigned>(width);
+    int steps = 0;
+    long long eventsBefore = 0;
+    Probe* writer = m.process([&](Probe& self) {
+      const TovaRunStats& stats = TovaScheduler::instance().stats();
+      if (self.runs++) {
+        EXPECT_EQ(std::string(v->value, static_cast<std::size_t>(width)), expected) << width << " step " << steps;
+        EXPECT_EQ(stats.events - eventsBefore, expectedEvents) << width << " step " << steps;
+      }
+      if (++steps > 40) return;
+      // Odd steps assign the slice from element 3 on; its first element always changes.
+      const int offset = steps % 2 ? 3 : 0;
+      const int count = width - offset;
+      expectedEvents = 0;
+      for (int k = 0; k < count; ++k) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const std::size_t e = static_cast<std::size_t>(offset + k);
+        char c = (seed >> 61) ? expected[e] : ((seed >> 33) & 1u ? SL::One : SL::Zero);
+        if (k == 0) c = expected[e] == SL::One ? SL::Zero : SL::One;
+        d->stage[k] = c;
+        if (c != expected[e]) ++expectedEvents;
+        expected[e] = c;
+      }
+      eventsBefore = stats.events;
+      d->__f24(offset, count, 0);
+      self.wait.setStatus(true);
+    });
+    d = new Tova__s2(writer, v, nullptr);
+    d->__f5();
+    v->__f4(&writer->wait);
+    EXPECT_EQ(m.run(), 0) << width;
+    EXPECT_EQ(steps, 41) << width;
+  }
+}
+
 TEST(Cycle, ATransactionThatKeepsTheValueIsNoEvent) {
   Mini m;
   Tova__s1* s = m.signal("s", &TestLogic->std_logic);
