@@ -172,6 +172,8 @@ void Tova__s2::__f17(long long reject, long long delay) {
   long long windowStart = when - (reject < 0 ? 0 : reject);
   for (int e = lastOffset_; e < lastOffset_ + lastCount_; ++e) {
     TovaTransaction** link = &pending_[e];
+    // A lone pending transaction has nothing before it to reject.
+    if (!*link || !(*link)->next) continue;
     while (*link && (*link)->time < windowStart) link = &(*link)->next;
     TovaTransaction* newest = *link;
     if (!newest) continue;
