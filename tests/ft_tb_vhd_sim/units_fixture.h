@@ -13,6 +13,7 @@
 #include "std_logic_1164.h"
 #include "std_logic_arith.h"
 #include "std_logic_unsigned.h"
+#include "support/values.h"
 #include "textio.h"
 #include "vital_primitives.h"
 #include "vital_timing.h"
@@ -74,6 +75,6 @@ struct TestDesign {
 // A signal's value as the characters of its std_ulogic codes.
 inline std::string text(const Tova__s1& s) {
   std::string t;
-  for (int i = 0; i < s.elementCount(); ++i) t += "UX01ZWLH-"[static_cast<int>(s.value[i])];
+  for (int i = 0; i < s.elementCount(); ++i) t += test_values::literal(s.value[i]);
   return t;
 }

@@ -5,6 +5,7 @@
 
 #include "std_logic_arith.h"
 #include "std_logic_unsigned.h"
+#include "support/values.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TovaConfigDecl* currentConfiguration = nullptr;
 
 }  // namespace
 
-char logicChar(char code) { return code >= 0 && code <= 8 ? "UX01ZWLH-"[static_cast<int>(code)] : '?'; }
+char logicChar(char code) { return test_values::literal(code); }
 
 long Sample::count() const {
   if (cntr.size() != 24 || cntr.find_first_not_of("01") != std::string::npos) return -1;
