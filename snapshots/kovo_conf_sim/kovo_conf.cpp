@@ -2,8 +2,6 @@
 // concurrent assignments and the clocked process.
 #include "kovo_conf.h"
 
-#include <cstring>
-
 static const char* const filename = kovoConfFilename;
 
 // Array literals, element 0 first, in std_ulogic codes.
