@@ -10,6 +10,7 @@
 static const char* const filename = kovoConfFilename;
 
 // Array literals, element 0 first, in std_ulogic codes.
+static const char la0[24] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
 static const char la1[4] = {2, 2, 2, 2};
 static const char la2[5] = {2, 2, 3, 2, 3};
 static const char la3[5] = {2, 2, 3, 3, 2};
@@ -31,7 +32,7 @@ Work_kovo_conf_behavioral* createWork_kovo_conf_behavioral(const char* instanceN
 void Work_kovo_conf_behavioral::constructPorts() { kovoConfConstructPorts(this, Tova::InSig); }
 
 void Work_kovo_conf_behavioral::constructObject() {
-  constructCounterSignals();
+  constructCounterSignals(la0);
   prog.initialize("prog", &IeeeStd_logic_1164->std_logic_vector, MKConstr(3, 0, Tova::Downto), this,
                   Tova::InternalSig, la1, true);
 }

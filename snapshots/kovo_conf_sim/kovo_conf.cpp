@@ -5,6 +5,7 @@
 static const char* const filename = kovoConfFilename;
 
 // Array literals, element 0 first, in std_ulogic codes.
+static const char la0[24] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
 static const char la1[5] = {2, 2, 3, 2, 3};
 static const char la2[5] = {2, 2, 3, 3, 2};
 static const char la3[12] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
@@ -22,7 +23,7 @@ Work_kovo_conf_behavioral* createWork_kovo_conf_behavioral(const char* instanceN
 
 void Work_kovo_conf_behavioral::constructPorts() { kovoConfConstructPorts(this, Tova::InSig); }
 
-void Work_kovo_conf_behavioral::constructObject() { constructCounterSignals(); }
+void Work_kovo_conf_behavioral::constructObject() { constructCounterSignals(la0); }
 
 void Work_kovo_conf_behavioral::vhdlArchImplement() {
   constructObject();

@@ -144,9 +144,6 @@ class KovoConfClockedProcess : public Tova__s7 {
       : Tova__s7(kovoConfFilename, label, owner), unit(owner), waitRecord(this) {}
 };
 
-// cntr's initial value (others => '0'), in std_ulogic codes.
-inline constexpr char kovoConfCntrZeros[24] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-
 // The architecture of revisions 1 and 3: the frame and the signals both
 // declare first, the counter cntr(23 downto 0) and four flags.
 class KovoConfCounterArchitecture : public KovoConfArchitecture {
@@ -163,12 +160,13 @@ class KovoConfCounterArchitecture : public KovoConfArchitecture {
  protected:
   using KovoConfArchitecture::KovoConfArchitecture;
 
-  // Initialises the five signals in declaration order; a revision
-  // initialises its own signals after them.
-  void constructCounterSignals() {
+  // Initialises the five signals in declaration order, cntr to the literal
+  // zeros24 (others => '0'); a revision initialises its own signals after
+  // them.
+  void constructCounterSignals(const char* zeros24) {
     const TovaType* logic = &IeeeStd_logic_1164->std_logic;
     cntr.initialize("cntr", &IeeeStd_logic_1164->std_logic_vector, MKConstr(23, 0, Tova::Downto), this,
-                    Tova::InternalSig, kovoConfCntrZeros, true);
+                    Tova::InternalSig, zeros24, true);
     clkdv2.initialize("clkdv2", logic, this, Tova::InternalSig, TovaSA::charToMem(TovaStdLogic::Zero));
     en_mclk.initialize("en_mclk", logic, this, Tova::InternalSig, TovaSA::charToMem(TovaStdLogic::Zero));
     en_cclk.initialize("en_cclk", logic, this, Tova::InternalSig, TovaSA::charToMem(TovaStdLogic::Zero));
