@@ -13,32 +13,20 @@ struct TovaPackageStep {
   void (*construct)(const char* instanceName);
 };
 
-// Builds package P into Global: storage from TovaDeclaration, a temporary
-// name string, the constructor, then the global. A failing constructor has
-// undone its own work; its storage is freed here and the error goes on.
+// Builds package P into Global from a temporary name string. A failing
+// constructor has undone its own work, the new-expression frees the storage
+// through TovaDeclaration's operator delete, and the error goes on.
 template <class P, P*& Global>
 void tovaConstructPackage(const char* instanceName) {
-  void* storage = TovaDeclaration::operator new(sizeof(P));
-  try {
-    TovaString name(instanceName);
-    Global = new (storage) P(name);
-  } catch (...) {
-    TovaDeclaration::operator delete(storage);
-    throw;
-  }
+  TovaString name(instanceName);
+  Global = new P(name);
 }
 
-// Builds an object of class T in storage from TovaDeclaration, freeing the
-// storage when the constructor throws.
+// Builds an object of class T in storage from TovaDeclaration; the
+// new-expression frees the storage when the constructor throws.
 template <class T, class... A>
 T* tovaCreate(A... args) {
-  void* storage = TovaDeclaration::operator new(sizeof(T));
-  try {
-    return new (storage) T(args...);
-  } catch (...) {
-    TovaDeclaration::operator delete(storage);
-    throw;
-  }
+  return new T(args...);
 }
 
 // The body of a root region's topModuleInstantiate: the configuration
