@@ -11,6 +11,8 @@
 #include "time_text.h"
 #include "vcd.h"
 
+constinit TovaSchedulerStorage tovaScheduler;
+
 TovaNet::TovaNet(Tova__s1* s)
     : signal(s), count(s->elementCount()), elemSize(s->elementSize()),
       prev(s->value, s->value + static_cast<std::size_t>(s->elementCount()) * s->elementSize()),

@@ -89,11 +89,7 @@ class TovaScheduler {
  public:
   static constexpr int kDeltaLimit = 10000;
 
-  static TovaScheduler& instance() {
-    // Never destroyed: the design it refers to lives until the process ends.
-    static TovaScheduler& s = *new TovaScheduler;
-    return s;
-  }
+  static TovaScheduler& instance();
 
   // Forgets the previous design (its objects stay allocated).
   void reset();
@@ -164,7 +160,8 @@ class TovaScheduler {
   void countTransaction() { ++stats_.transactions; }
 
  private:
-  TovaScheduler() = default;
+  friend union TovaSchedulerStorage;
+  constexpr TovaScheduler() = default;
   void refill();
   [[noreturn]] void negativeDelay(long long delay) const;
   void freeTransaction(TovaTransaction* t) {
@@ -261,3 +258,15 @@ class TovaScheduler {
   TovaTransaction* free_ = nullptr;
   std::vector<std::unique_ptr<TovaNet>> retired_;  // nets of earlier designs
 };
+
+// The one scheduler, built at compile time so that reaching it costs no
+// guard, and never destroyed: the design it refers to lives until the
+// process ends.
+union TovaSchedulerStorage {
+  constexpr TovaSchedulerStorage() : scheduler() {}
+  ~TovaSchedulerStorage() {}
+  TovaScheduler scheduler;
+};
+extern constinit TovaSchedulerStorage tovaScheduler;
+
+inline TovaScheduler& TovaScheduler::instance() { return tovaScheduler.scheduler; }
