@@ -48,6 +48,7 @@ void Tova__s2::assign(int offset, int count, long long delay) {
                         std::to_string(offset + count - 1) + " outside " + signal_->name());
   lastOffset_ = offset;
   lastCount_ = count;
+  rejectable_ = false;
   const std::size_t es = static_cast<std::size_t>(elemSize_);
   for (int k = 0; k < count; ++k)
     if (slot_[static_cast<std::size_t>(offset + k)]) materialize(offset + k);
@@ -62,8 +63,7 @@ void Tova__s2::assign(int offset, int count, long long delay) {
 }
 
 void Tova__s2::assignNext(int offset, int count) {
-  lastOffset_ = offset;
-  lastCount_ = count;
+  rejectable_ = false;  // nothing was pending
   TovaScheduler& s = TovaScheduler::instance();
   const std::size_t es = static_cast<std::size_t>(elemSize_);
   std::uint32_t entry = 0;  // the delta list entry of this call, once it needs one
@@ -154,6 +154,7 @@ void Tova__s2::post(int e, const char* v, long long when) {
   TovaTransaction** link = &pending_[e];
   if (!*link) ++busyElements_;
   while (*link && (*link)->time < when) link = &(*link)->next;
+  if (link != &pending_[e]) rejectable_ = true;
   for (TovaTransaction* t = *link; t; t = t->next) s.kill(t);
   TovaTransaction* t = s.newTransaction();
   t->time = when;
@@ -166,7 +167,7 @@ void Tova__s2::post(int e, const char* v, long long when) {
   s.schedule(t);
 }
 
-void Tova__s2::__f17(long long reject, long long delay) {
+void Tova__s2::rejectEarlier(long long reject, long long delay) {
   TovaScheduler& s = TovaScheduler::instance();
   long long when = s.later(delay);
   long long windowStart = when - (reject < 0 ? 0 : reject);

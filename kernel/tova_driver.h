@@ -36,8 +36,7 @@ class Tova__s2 {
       // pending, an equal value needs no transaction at all.
       if (count == 1 && elemSize_ == 1 && slot_[static_cast<std::size_t>(offset)] == 0 &&
           driving_[static_cast<std::size_t>(offset)] == stage[0]) {
-        lastOffset_ = offset;
-        lastCount_ = count;
+        rejectable_ = false;
         return;
       }
       assignNext(offset, count);
@@ -46,7 +45,10 @@ class Tova__s2 {
     assign(offset, count, delay);
   }
   // Makes the transactions of the last __f24 inertial with this reject time.
-  void __f17(long long reject, long long delay);
+  void __f17(long long reject, long long delay) {
+    // Only a transaction queued behind an earlier one can reject anything.
+    if (rejectable_ || delay < 0) rejectEarlier(reject, delay);
+  }
 
   const Tova__s7* process() const { return process_; }
   Tova__s1* signal() const { return signal_; }
@@ -70,6 +72,8 @@ class Tova__s2 {
   void materialize(int e);
   // Appends the transaction of element e at time when, deleting the later ones.
   void post(int e, const char* value, long long when);
+  // The inertial rejection of __f17.
+  void rejectEarlier(long long reject, long long delay);
 
   const Tova__s7* process_;
   Tova__s1* signal_;
@@ -90,4 +94,5 @@ class Tova__s2 {
   int busyElements_;  // elements with pending transactions
   int lastOffset_;  // elements of the last __f24, for __f17
   int lastCount_;
+  bool rejectable_ = false;  // the last __f24 queued a transaction behind another
 };
