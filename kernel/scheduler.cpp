@@ -14,7 +14,7 @@
 constinit TovaSchedulerStorage tovaScheduler;
 
 TovaNet::TovaNet(Tova__s1* s)
-    : signal(s), count(s->elementCount()), elemSize(s->elementSize()),
+    : TovaNetEvents{0, s->elementCount()}, signal(s), elemSize(s->elementSize()),
       prev(s->value, s->value + static_cast<std::size_t>(s->elementCount()) * s->elementSize()),
       elements(static_cast<std::size_t>(s->elementCount())) {
   const TovaType* t = s->type;
@@ -40,7 +40,7 @@ void TovaScheduler::reset() {
   free_ = nullptr;
   now_ = 0;
   delta_ = 0;
-  cycle_ = 0;
+  tovaCycle = 0;
   seq_ = 0;
   current_ = nullptr;
   stats_ = TovaRunStats{};
@@ -210,7 +210,7 @@ void TovaScheduler::executeProcesses() {
 }
 
 void TovaScheduler::simulationCycle() {
-  ++cycle_;
+  ++tovaCycle;
   ++stats_.deltaCycles;
   if (delta_ == 0) {
     // First delta of a new time: everything the timed queue holds for it.
@@ -250,7 +250,7 @@ void TovaScheduler::initialize() {
   }
   now_ = 0;
   delta_ = 0;
-  ++cycle_;
+  ++tovaCycle;
   for (Tova__s7* p : globalDesign->processes()) resume(p);
   executeProcesses();
 }

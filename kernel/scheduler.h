@@ -51,15 +51,13 @@ struct TovaElement {
 };
 
 // Run-time state of a signal that owns storage (ports collapse onto it).
-struct TovaNet {
+struct TovaNet : TovaNetEvents {
   explicit TovaNet(Tova__s1* signal);
 
   Tova__s1* signal;
-  int count;
   int elemSize;
   std::vector<char> prev;
   std::vector<TovaElement> elements;
-  std::uint64_t lastEventCycle = 0;
   const TovaEnumType* resolved = nullptr;  // element resolution, if any
   bool changedThisTime = false;
   int vcdIndex = -1;  // position in the waveform writer's table
@@ -96,7 +94,7 @@ class TovaScheduler {
 
   long long now() const { return now_; }
   int delta() const { return delta_; }
-  std::uint64_t cycle() const { return cycle_; }
+  std::uint64_t cycle() const { return tovaCycle; }
   Tova__s7* current() const { return current_; }
   const long long* nowPointer() const { return &now_; }
   const TovaRunStats& stats() const { return stats_; }
@@ -195,8 +193,8 @@ class TovaScheduler {
     copyElement(net->prev.data() + e * es, value, es);
     copyElement(value, next, es);
     el.lastEvent = now_;
-    el.eventCycle = cycle_;
-    net->lastEventCycle = cycle_;
+    el.eventCycle = tovaCycle;
+    net->lastEventCycle = tovaCycle;
     ++stats_.events;
     if (!el.waiters.empty()) wakeWaiters(el);
     if (!net->changedThisTime) {
@@ -215,8 +213,8 @@ class TovaScheduler {
   // Queues a process to run in this cycle, once, whatever woke it: its
   // pending time-out and its armed wait records have no further effect.
   void resume(Tova__s7* p) {
-    if (p->resumedCycle_ == cycle_) return;
-    p->resumedCycle_ = cycle_;
+    if (p->resumedCycle_ == tovaCycle) return;
+    p->resumedCycle_ = tovaCycle;
     if (p->wakeup_) {
       kill(p->wakeup_);
       p->wakeup_ = nullptr;
@@ -237,7 +235,6 @@ class TovaScheduler {
 
   long long now_ = 0;
   int delta_ = 0;
-  std::uint64_t cycle_ = 0;
   std::uint64_t seq_ = 0;
   Tova__s7* current_ = nullptr;
   TovaRunStats stats_;

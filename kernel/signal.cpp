@@ -9,7 +9,7 @@
 Tova__s1::Tova__s1(const char* name)
     : value(nullptr), bounds(nullptr), type(nullptr), flags(0), name_(internName(name)), kind_(0), count_(0),
       elemSize_(0), region_(nullptr), root_(this), rootOffset_(0), ownValue_(nullptr),
-      ownBounds_{}, net_(nullptr) {}
+      ownBounds_{}, net_(nullptr), events_(nullptr) {}
 
 Tova__s1::Tova__s1(const char* name, const TovaType* t, Tova__s6* region, int kind, const char* init) : Tova__s1() {
   initialize(name, t, region, kind, init);
@@ -73,6 +73,7 @@ void Tova__s1::build(const char* name, const TovaType* t, const TovaConstraints*
   value = ownValue_;
   if (init) std::memcpy(value, init, bytes);
   net_ = new TovaNet(this);
+  events_ = net_;
   TovaScheduler::instance().addNet(net_);
   if (region) region->addSignal(this);
 }
@@ -97,6 +98,7 @@ void Tova__s1::collapseOnto(Tova__s1* actual, int first) {
   if (net_) {
     TovaScheduler::instance().removeNet(net_);
     net_ = nullptr;
+    events_ = nullptr;
   }
   root_ = root;
   rootOffset_ = offset;
@@ -114,13 +116,10 @@ void Tova__s1::__f4(TovaWaitInfo* wait, int first, int last) {
   }
 }
 
-bool Tova__s1::__f2() const {
+bool Tova__s1::elementEvent() const {
   const TovaNet* n = net();
-  std::uint64_t cycle = TovaScheduler::instance().cycle();
-  if (n->lastEventCycle != cycle) return false;
-  if (count_ == n->count) return true;  // the whole net: an event of any element is ours
   for (int e = 0; e < count_; ++e)
-    if (n->elements[rootOffset_ + e].eventCycle == cycle) return true;
+    if (n->elements[rootOffset_ + e].eventCycle == tovaCycle) return true;
   return false;
 }
 

@@ -9,6 +9,16 @@ class Tova__s6;
 class Tova__s7;
 struct TovaNet;
 
+// The number of the current simulation cycle; the scheduler advances it.
+inline constinit std::uint64_t tovaCycle = 0;
+
+// What 'EVENT reads of a net inline: the last cycle with an event on any of
+// its elements, and how many elements it has.
+struct TovaNetEvents {
+  std::uint64_t lastEventCycle = 0;
+  int count = 0;
+};
+
 // The sensitivity of one process. Its first byte is the armed flag: an armed
 // record wakes its process on the next event of a signal it is registered on.
 class TovaWaitInfo {
@@ -56,7 +66,11 @@ class Tova__s1 : public TovaDeclaration {
   void __f4(TovaWaitInfo* wait);
   void __f4(TovaWaitInfo* wait, int first, int last);
   // 'EVENT in the current simulation cycle.
-  bool __f2() const;
+  bool __f2() const {
+    const TovaNetEvents* n = root_->events_;
+    if (n->lastEventCycle != tovaCycle) return false;
+    return count_ == n->count || elementEvent();  // the whole net: an event of any element is ours
+  }
   // Previous values ('LAST_VALUE), laid out like `value`.
   char* __f3() const;
   // NOW minus the time of the last event; TIME'HIGH before the first one.
@@ -86,6 +100,8 @@ class Tova__s1 : public TovaDeclaration {
   std::uint32_t flags;
 
  private:
+  // An event in this cycle on one of this object's elements.
+  bool elementEvent() const;
   void build(const char* name, const TovaType* type, const TovaConstraints* bounds, Tova__s6* region, int kind,
              const char* init);
   bool isAlias() const { return root_ != this; }
@@ -100,4 +116,5 @@ class Tova__s1 : public TovaDeclaration {
   char* ownValue_;
   TovaConstraints ownBounds_;
   TovaNet* net_;  // storage and run-time state; only on root signals
+  const TovaNetEvents* events_;  // the same net, as 'EVENT reads it
 };
