@@ -82,13 +82,6 @@ void Tova__s2::assignNext(int offset, int count) {
     s.countTransaction();
   };
   int k = 0;
-  if (count == 1 && es == 1 && !slot_[static_cast<std::size_t>(offset)] && registered_[offset]) {
-    // One element of one byte: the common scalar signal. Its inline caller
-    // saw that the value changes.
-    ++slotted_;
-    take(0);
-    return;
-  }
   if (es == 1 && slotted_ == 0 && registeredCount_ == count_) {
     // No slot values yet and every element driven here: only the elements
     // that differ need a look, found eight at a time.
@@ -129,6 +122,16 @@ void Tova__s2::assignNext(int offset, int count) {
   }
   // The entry applies only the elements from the first to the last it took.
   if (entry) s.narrowNext(entry, last - first + 1);
+}
+
+void Tova__s2::assignByte(int e) {
+  if (!registered_[e]) return assignNext(e, 1);  // reports the undriven element
+  TovaScheduler& s = TovaScheduler::instance();
+  rejectable_ = false;
+  ++slotted_;
+  slot_[static_cast<std::size_t>(e)] = s.scheduleNext(this, e, 1);
+  next_[static_cast<std::size_t>(e)] = stage[0];
+  s.countTransaction();
 }
 
 void Tova__s2::materialize(int e) {

@@ -36,6 +36,7 @@ void TovaScheduler::reset() {
   runnable_.clear();
   running_.clear();
   changed_.clear();
+  recordChanges_ = false;
   chunks_.clear();
   free_ = nullptr;
   now_ = 0;
@@ -149,27 +150,6 @@ void TovaScheduler::applyTransaction(TovaTransaction* t) {
   freeTransaction(t);
 }
 
-void TovaScheduler::applySlots(const TovaDeltaItem& item, std::uint32_t entry) {
-  // Held in locals: the byte copies below could alias anything the loop reads.
-  Tova__s2* d = item.driver;
-  const std::size_t es = static_cast<std::size_t>(d->elemSize_);
-  std::uint32_t* slots = d->slot_.data();
-  char* driving = d->driving_.data();
-  const char* next = d->next_.data();
-  TovaNet* net = d->net_;
-  const int base = d->base_;
-  const int end = item.first + item.count;
-  int applied = 0;
-  for (int e = item.first; e < end; ++e) {
-    if (slots[e] != entry) continue;  // unchanged, or replaced by a later entry
-    slots[e] = 0;
-    ++applied;
-    copyElement(driving + e * es, next + e * es, es);
-    driven(net, base + e, driving + e * es);
-  }
-  d->slotted_ -= applied;
-}
-
 const char* TovaScheduler::resolvedValue(const TovaNet* net, int e, char* resolved) {
   const std::vector<TovaSource>& src = net->elements[e].sources;
   resolveBuffer_.resize(src.size());
@@ -219,10 +199,12 @@ void TovaScheduler::simulationCycle() {
     deltaNow_.swap(deltaNext_);
     for (std::size_t i = 0; i < deltaNow_.size(); ++i) {
       const TovaDeltaItem& item = deltaNow_[i];
-      if (item.transaction)
+      if (item.transaction) {
         applyTransaction(item.transaction);
-      else
-        applySlots(item, static_cast<std::uint32_t>(i + 1));
+        continue;
+      }
+      const auto entry = static_cast<std::uint32_t>(i + 1);
+      for (int e = item.first; e < item.first + item.count; ++e) applySlot(item.driver, e, entry);
     }
     deltaNow_.clear();
   }
@@ -275,6 +257,7 @@ void TovaScheduler::deltaLimitExceeded() {
 }
 
 void TovaScheduler::runUntil(long long stopTime, TovaVcdWriter* vcd) {
+  recordChanges_ = vcd != nullptr;
   while (!globalKernel->stopRequested() && !interruption_) {
     if (!deltaNext_.empty()) {
       if (++delta_ > kDeltaLimit) deltaLimitExceeded();

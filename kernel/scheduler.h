@@ -171,7 +171,18 @@ class TovaScheduler {
   // The earliest pending time; false when nothing is pending.
   bool nextTime(long long* time);
   void applyTransaction(TovaTransaction* t);
-  void applySlots(const TovaDeltaItem& item, std::uint32_t entry);
+  // The slot value of element e of driver d, if delta list entry number
+  // entry still holds it (a later entry may have replaced it).
+  void applySlot(Tova__s2* d, int e, std::uint32_t entry) {
+    std::uint32_t& slot = d->slot_[static_cast<std::size_t>(e)];
+    if (slot != entry) return;
+    slot = 0;
+    --d->slotted_;
+    const std::size_t es = static_cast<std::size_t>(d->elemSize_);
+    char* driving = d->driving_.data() + e * es;
+    copyElement(driving, d->next_.data() + e * es, es);
+    driven(d->net_, d->base_ + e, driving);
+  }
   // Element e of the net after a new driving value of one of its sources:
   // with one source it takes the value at once; the others wait until every
   // transaction of the cycle is in, then resolve.
@@ -197,7 +208,7 @@ class TovaScheduler {
     net->lastEventCycle = tovaCycle;
     ++stats_.events;
     if (!el.waiters.empty()) wakeWaiters(el);
-    if (!net->changedThisTime) {
+    if (recordChanges_ && !net->changedThisTime) {
       net->changedThisTime = true;
       changed_.push_back(net);
     }
@@ -250,6 +261,7 @@ class TovaScheduler {
   std::vector<Tova__s7*> runnable_;
   std::vector<Tova__s7*> running_;
   std::vector<TovaNet*> changed_;  // nets with an event at the current time
+  bool recordChanges_ = false;     // for the waveform: changed_ is kept
   std::vector<char> resolveBuffer_;
   std::vector<std::unique_ptr<TovaTransaction[]>> chunks_;
   TovaTransaction* free_ = nullptr;

@@ -34,9 +34,12 @@ class Tova__s2 {
     if (delay == 0 && busyElements_ == 0 && offset >= 0 && count >= 0 && count <= count_ - offset) {
       // Most assignments of a clocked process change nothing: with nothing
       // pending, an equal value needs no transaction at all.
-      if (count == 1 && elemSize_ == 1 && slot_[static_cast<std::size_t>(offset)] == 0 &&
-          driving_[static_cast<std::size_t>(offset)] == stage[0]) {
-        rejectable_ = false;
+      if (count == 1 && elemSize_ == 1 && slot_[static_cast<std::size_t>(offset)] == 0) {
+        if (driving_[static_cast<std::size_t>(offset)] == stage[0]) {
+          rejectable_ = false;
+          return;
+        }
+        assignByte(offset);
         return;
       }
       assignNext(offset, count);
@@ -68,6 +71,8 @@ class Tova__s2 {
   // A zero-delay assignment with nothing pending: the new values wait in
   // the next-delta slots of their elements, without transactions.
   void assignNext(int offset, int count);
+  // assignNext of one changed one-byte element e without a slot value.
+  void assignByte(int e);
   // Makes the slot value of element e an ordinary pending transaction.
   void materialize(int e);
   // Appends the transaction of element e at time when, deleting the later ones.
