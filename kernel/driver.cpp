@@ -20,6 +20,20 @@ Tova__s2::Tova__s2(const Tova__s7* process, const Tova__s1* signal, Tova::DelayS
 
 Tova__s2::~Tova__s2() = default;
 
+void Tova__s2::notDriven() const {
+  globalKernel->raise("element of " + std::string(signal_->name()) + " is not driven here");
+}
+
+inline TovaTransaction* Tova__s2::transaction(int e, const char* v, long long when) {
+  TovaTransaction* t = TovaScheduler::instance().newTransaction();
+  t->time = when;
+  t->driver = this;
+  t->value = 0;
+  copyElement(reinterpret_cast<char*>(&t->value), v, static_cast<std::size_t>(elemSize_));
+  t->element = e;
+  return t;
+}
+
 void Tova__s2::__f5() { __f5(0, count_ - 1); }
 
 void Tova__s2::__f5(int first, int last) {
@@ -114,8 +128,7 @@ void Tova__s2::assignNext(int offset, int count) {
     // A slot value is replaced even by the driving value, as a transaction would be.
     if (!slot_[e]) {
       if (sameElement(driving_.data() + e * es, stage + k * es, es)) continue;
-      if (registeredCount_ != count_ && !registered_[e])
-        globalKernel->raise("element of " + std::string(signal_->name()) + " is not driven here");
+      if (registeredCount_ != count_ && !registered_[e]) notDriven();
       ++slotted_;
     }
     take(k);
@@ -134,15 +147,25 @@ void Tova__s2::assignByte(int e) {
   s.countTransaction();
 }
 
+void Tova__s2::postAlone(int e, long long delay) {
+  TovaScheduler& s = TovaScheduler::instance();
+  const long long when = s.later(delay);
+  lastOffset_ = e;
+  lastCount_ = 1;
+  rejectable_ = false;
+  const std::size_t es = static_cast<std::size_t>(elemSize_);
+  if (sameElement(driving_.data() + e * es, stage, es)) return;
+  if (!registered_[e]) notDriven();
+  TovaTransaction* t = transaction(e, stage, when);
+  pending_[e] = t;
+  ++busyElements_;
+  s.countTransaction();
+  s.schedule(t);
+}
+
 void Tova__s2::materialize(int e) {
   TovaScheduler& s = TovaScheduler::instance();
-  TovaTransaction* t = s.newTransaction();
-  t->time = s.now();
-  t->driver = this;
-  t->value = 0;
-  copyElement(reinterpret_cast<char*>(&t->value), next_.data() + static_cast<std::size_t>(e) * elemSize_,
-              static_cast<std::size_t>(elemSize_));
-  t->element = e;
+  TovaTransaction* t = transaction(e, next_.data() + static_cast<std::size_t>(e) * elemSize_, s.now());
   // Slot values exist only while nothing else is pending on the element.
   pending_[e] = t;
   ++busyElements_;
@@ -152,19 +175,14 @@ void Tova__s2::materialize(int e) {
 }
 
 void Tova__s2::post(int e, const char* v, long long when) {
-  if (!registered_[e]) globalKernel->raise("element of " + std::string(signal_->name()) + " is not driven here");
+  if (!registered_[e]) notDriven();
   TovaScheduler& s = TovaScheduler::instance();
   TovaTransaction** link = &pending_[e];
   if (!*link) ++busyElements_;
   while (*link && (*link)->time < when) link = &(*link)->next;
   if (link != &pending_[e]) rejectable_ = true;
   for (TovaTransaction* t = *link; t; t = t->next) s.kill(t);
-  TovaTransaction* t = s.newTransaction();
-  t->time = when;
-  t->driver = this;
-  t->value = 0;
-  copyElement(reinterpret_cast<char*>(&t->value), v, static_cast<std::size_t>(elemSize_));
-  t->element = e;
+  TovaTransaction* t = transaction(e, v, when);
   *link = t;
   s.countTransaction();
   s.schedule(t);

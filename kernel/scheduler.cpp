@@ -114,11 +114,8 @@ void TovaScheduler::addWaitRecord(TovaWaitInfo* wait) {
   if (std::find(records.begin(), records.end(), wait) == records.end()) records.push_back(wait);
 }
 
-bool TovaScheduler::nextTime(long long* time) {
+void TovaScheduler::dropDead() {
   while (!heap_.empty() && heap_.front()->dead) freeTransaction(popHeap());
-  if (heap_.empty()) return false;
-  *time = heap_.front()->time;
-  return true;
 }
 
 bool TovaScheduler::pending() const {
@@ -208,7 +205,7 @@ void TovaScheduler::simulationCycle() {
     }
     deltaNow_.clear();
   }
-  updateSignals();
+  if (!dirty_.empty()) updateSignals();
   executeProcesses();
 }
 

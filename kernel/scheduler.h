@@ -169,7 +169,14 @@ class TovaScheduler {
   void pushHeap(TovaTransaction* t);
   TovaTransaction* popHeap();
   // The earliest pending time; false when nothing is pending.
-  bool nextTime(long long* time);
+  bool nextTime(long long* time) {
+    if (!heap_.empty() && heap_.front()->dead) dropDead();
+    if (heap_.empty()) return false;
+    *time = heap_.front()->time;
+    return true;
+  }
+  // Frees the deleted transactions at the top of the heap.
+  void dropDead();
   void applyTransaction(TovaTransaction* t);
   // The slot value of element e of driver d, if delta list entry number
   // entry still holds it (a later entry may have replaced it).

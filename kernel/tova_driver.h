@@ -45,6 +45,10 @@ class Tova__s2 {
       assignNext(offset, count);
       return;
     }
+    if (count == 1 && busyElements_ == 0 && slotted_ == 0 && offset >= 0 && offset < count_) {
+      postAlone(offset, delay);  // a clock or a delayed scalar
+      return;
+    }
     assign(offset, count, delay);
   }
   // Makes the transactions of the last __f24 inertial with this reject time.
@@ -73,6 +77,11 @@ class Tova__s2 {
   void assignNext(int offset, int count);
   // assignNext of one changed one-byte element e without a slot value.
   void assignByte(int e);
+  // assign of element e when nothing is pending and no element has a slot value.
+  void postAlone(int e, long long delay);
+  // A new transaction of element e to value v at time when.
+  TovaTransaction* transaction(int e, const char* v, long long when);
+  [[noreturn]] void notDriven() const;
   // Makes the slot value of element e an ordinary pending transaction.
   void materialize(int e);
   // Appends the transaction of element e at time when, deleting the later ones.
