@@ -171,9 +171,12 @@ TEST(Drivers, NegativeDelaysAndUnregisteredElementsAreErrors) {
   EXPECT_THROW(d->__f24(1, 1, -1), TovaError);
   d->stage[0] = SL::One;
   EXPECT_THROW(d->__f24(0, 1, 0), TovaError);
+  EXPECT_THROW(d->__f24(0, 1, 5 * ns), TovaError);
+  EXPECT_EQ(d->pending(0), nullptr);
   EXPECT_THROW(globalKernel->processWait(p, -5), TovaError);
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("negative delay -1 fs"), std::string::npos) << err;
+  EXPECT_NE(err.find("element of v is not driven here"), std::string::npos) << err;
 }
 
 TEST(Cycle, EventsWakeOncePerDeltaAndLastForOneCycle) {
