@@ -72,20 +72,23 @@ void TovaScheduler::refill() {
 
 namespace {
 
-// Min-heap order: earliest time first, then creation order.
-bool later_than(const TovaTransaction* a, const TovaTransaction* b) {
-  return a->time != b->time ? a->time > b->time : a->seq > b->seq;
-}
+// Min-heap order: earliest time first, then creation order. A function
+// object, so that the heap operations inline it.
+struct LaterThan {
+  bool operator()(const TovaTransaction* a, const TovaTransaction* b) const {
+    return a->time != b->time ? a->time > b->time : a->seq > b->seq;
+  }
+};
 
 }  // namespace
 
 void TovaScheduler::pushHeap(TovaTransaction* t) {
   heap_.push_back(t);
-  std::push_heap(heap_.begin(), heap_.end(), later_than);
+  std::push_heap(heap_.begin(), heap_.end(), LaterThan{});
 }
 
 TovaTransaction* TovaScheduler::popHeap() {
-  std::pop_heap(heap_.begin(), heap_.end(), later_than);
+  std::pop_heap(heap_.begin(), heap_.end(), LaterThan{});
   TovaTransaction* t = heap_.back();
   heap_.pop_back();
   return t;
@@ -194,14 +197,16 @@ void TovaScheduler::simulationCycle() {
     while (!heap_.empty() && heap_.front()->time == now_) applyTransaction(popHeap());
   } else {
     deltaNow_.swap(deltaNext_);
-    for (std::size_t i = 0; i < deltaNow_.size(); ++i) {
-      const TovaDeltaItem& item = deltaNow_[i];
+    // New work goes to deltaNext_, so this list stays as it is.
+    const TovaDeltaItem* items = deltaNow_.data();
+    const std::uint32_t count = static_cast<std::uint32_t>(deltaNow_.size());
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const TovaDeltaItem& item = items[i];
       if (item.transaction) {
         applyTransaction(item.transaction);
         continue;
       }
-      const auto entry = static_cast<std::uint32_t>(i + 1);
-      for (int e = item.first; e < item.first + item.count; ++e) applySlot(item.driver, e, entry);
+      for (int e = item.first; e < item.first + item.count; ++e) applySlot(item.driver, e, i + 1);
     }
     deltaNow_.clear();
   }
