@@ -131,7 +131,10 @@ class TovaMemPool {
   static TovaConstraints* getTovaConstraints(int count);
   // Called by the kernel between activations; never inside one.
   static void resetTransient() {
-    if (cursor_ != first_ || !onFirst_) rewind();
+    if (onFirst_)
+      cursor_ = first_;  // still in the first chunk: nothing else to undo
+    else
+      rewind();
   }
   // Bytes the arena holds from the system (for tests and statistics).
   static std::size_t transientCapacity();
