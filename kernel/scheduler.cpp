@@ -58,6 +58,17 @@ void TovaScheduler::removeRegion(Tova__s6* region) {
   if (it != regions_.end()) regions_.erase(it);
 }
 
+template <class T>
+void TovaList<T>::grow() {
+  const std::uint32_t capacity = capacity_ ? 2 * capacity_ : 64;
+  auto items = std::make_unique_for_overwrite<T[]>(capacity);
+  std::copy(begin(), end(), items.get());
+  items_ = std::move(items);
+  capacity_ = capacity;
+}
+template class TovaList<TovaDeltaItem>;
+template class TovaList<Tova__s7*>;
+
 // ---- transactions
 
 void TovaScheduler::refill() {
@@ -198,11 +209,11 @@ void TovaScheduler::simulationCycle() {
   } else {
     deltaNow_.swap(deltaNext_);
     // New work goes to deltaNext_, so this list stays as it is.
-    const TovaDeltaItem* items = deltaNow_.data();
-    const std::uint32_t count = static_cast<std::uint32_t>(deltaNow_.size());
+    const TovaDeltaItem* items = deltaNow_.begin();
+    const std::uint32_t count = deltaNow_.size();
     for (std::uint32_t i = 0; i < count; ++i) {
       const TovaDeltaItem& item = items[i];
-      if (item.transaction) {
+      if (item.count == 0) {
         applyTransaction(item.transaction);
         continue;
       }
@@ -248,7 +259,7 @@ void TovaScheduler::flushTime(TovaVcdWriter* vcd) {
 void TovaScheduler::deltaLimitExceeded() {
   std::string active;
   for (const TovaDeltaItem& item : deltaNext_) {
-    const TovaTransaction* t = item.transaction;
+    const TovaTransaction* t = item.count == 0 ? item.transaction : nullptr;
     if (t && t->dead) continue;
     const Tova__s7* p = !t ? item.driver->process() : t->driver ? t->driver->process() : t->process;
     std::string name = p ? (p->owner() ? p->owner()->pathName() : std::string(":")) + p->pathName() : "?";

@@ -2,6 +2,7 @@
 // lists. Internal to the kernel.
 #pragma once
 
+#include <utility>
 #include <climits>
 #include <csignal>
 #include <cstdint>
@@ -64,15 +65,53 @@ struct TovaNet : TovaNetEvents {
 };
 
 // Work for the next delta, in the order it was made: a transaction or
-// wake-up, or the slot values that one zero-delay assignment left in the
-// elements first..first+count-1 of a driver (those whose slot still holds
-// this entry's number).
+// wake-up (count 0), or the slot values that one zero-delay assignment left
+// in the elements first..first+count-1 of a driver (those whose slot still
+// holds this entry's number).
 struct TovaDeltaItem {
-  TovaTransaction* transaction;
-  Tova__s2* driver;
+  union {
+    TovaTransaction* transaction;
+    Tova__s2* driver;
+  };
   int first;
   int count;
 };
+
+// A growable array of plain values for the cycle's work lists. Appending
+// grows out of line, so that the small functions that append keep their
+// registers.
+template <class T>
+class TovaList {
+ public:
+  constexpr TovaList() = default;
+  // Appends value; returns the new size, the value's number from 1.
+  std::uint32_t push(const T& value) {
+    if (size_ == capacity_) grow();
+    items_[size_] = value;
+    return ++size_;
+  }
+  T& operator[](std::uint32_t i) { return items_[i]; }
+  const T* begin() const { return items_.get(); }
+  const T* end() const { return items_.get() + size_; }
+  std::uint32_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  void clear() { size_ = 0; }
+  void swap(TovaList& other) noexcept {
+    items_.swap(other.items_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+  }
+
+ private:
+  void grow();
+
+  std::unique_ptr<T[]> items_;
+  std::uint32_t size_ = 0;
+  std::uint32_t capacity_ = 0;
+};
+
+extern template class TovaList<TovaDeltaItem>;
+extern template class TovaList<Tova__s7*>;
 
 struct TovaRunStats {
   long long deltaCycles = 0;
@@ -120,15 +159,16 @@ class TovaScheduler {
   }
   void schedule(TovaTransaction* t) {
     if (t->time == now_)
-      deltaNext_.push_back(TovaDeltaItem{t, nullptr, 0, 0});
+      deltaNext_.push(TovaDeltaItem{{t}, 0, 0});
     else
       pushHeap(t);
   }
   // Slot values of a driver for the next delta; returns the number of
   // their entry in the delta list.
   std::uint32_t scheduleNext(Tova__s2* driver, int first, int count) {
-    deltaNext_.push_back(TovaDeltaItem{nullptr, driver, first, count});
-    return static_cast<std::uint32_t>(deltaNext_.size());
+    TovaDeltaItem item{{nullptr}, first, count};
+    item.driver = driver;
+    return deltaNext_.push(item);
   }
   // Entry number entry, the last one made, applies only count elements.
   void narrowNext(std::uint32_t entry, int count) { deltaNext_[entry - 1].count = count; }
@@ -238,7 +278,7 @@ class TovaScheduler {
       p->wakeup_ = nullptr;
     }
     for (TovaWaitInfo* w : p->waitRecords_) w->setStatus(false);
-    runnable_.push_back(p);
+    runnable_.push(p);
   }
   void executeProcesses();
   void simulationCycle();
@@ -262,11 +302,11 @@ class TovaScheduler {
   std::vector<Tova__s6*> regions_;
 
   std::vector<TovaTransaction*> heap_;
-  std::vector<TovaDeltaItem> deltaNext_;  // zero-delay work for the next delta
-  std::vector<TovaDeltaItem> deltaNow_;
+  TovaList<TovaDeltaItem> deltaNext_;  // zero-delay work for the next delta
+  TovaList<TovaDeltaItem> deltaNow_;
   std::vector<std::pair<TovaNet*, int>> dirty_;
-  std::vector<Tova__s7*> runnable_;
-  std::vector<Tova__s7*> running_;
+  TovaList<Tova__s7*> runnable_;
+  TovaList<Tova__s7*> running_;
   std::vector<TovaNet*> changed_;  // nets with an event at the current time
   bool recordChanges_ = false;     // for the waveform: changed_ is kept
   std::vector<char> resolveBuffer_;
