@@ -2,12 +2,12 @@
 // lists. Internal to the kernel.
 #pragma once
 
-#include <utility>
 #include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "tova_kernel.h"
