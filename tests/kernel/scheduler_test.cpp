@@ -566,6 +566,61 @@ TEST(Waveform, AValueLineLongerThanTheOutputBufferIsWrittenWhole) {
   std::remove(path.c_str());
 }
 
+// Integers and booleans as bits; a character enumeration whose codes share
+// a letter ('a' and 'A' are both A), as a scalar and as a vector, where a
+// change between codes of one letter writes nothing.
+TEST(Waveform, EachFormOfValueIsWrittenOnlyWhenItsTextChanges) {
+  static TovaEnumType letters("letters", "", "'a' 'A' 'b'");
+  static TovaArrayType word("word", "", &letters, TovaStandardPkg::Natural);
+  Mini m;
+  const int five = 5;
+  Tova__s1* count = m.signal("count", TovaStandardPkg::Integer, reinterpret_cast<const char*>(&five));
+  Tova__s1* flag = m.signal("flag", TovaStandardPkg::Boolean);
+  Tova__s1* ch = m.signal("ch", &letters);
+  auto* w = new Tova__s1(nullptr);
+  w->initialize("w", &word, MKConstr(1, 0, Tova::Downto), m.top, Tova::InternalSig, nullptr, true);
+  std::vector<Tova__s2*> d;
+  Probe* p = m.process([&](Probe& self) {
+    auto set = [](Tova__s2* driver, std::initializer_list<int> bytes) {
+      int i = 0;
+      for (int b : bytes) driver->stage[i++] = static_cast<char>(b);
+      driver->__f25();
+    };
+    switch (self.resumeState++) {
+      case 1:
+        set(d[0], {0xff, 0xff, 0xff, 0xff});  // -1
+        set(d[2], {1});                       // 'A' after 'a'
+        set(d[3], {2, 0});
+        break;
+      case 2:
+        set(d[0], {7, 0, 0, 0});
+        set(d[1], {1});
+        set(d[2], {2});
+        set(d[3], {2, 1});  // "bA" after "ba"
+        break;
+    }
+    globalKernel->processWait(&self, 10 * ns);
+  });
+  for (Tova__s1* s : {count, flag, ch, w}) {
+    d.push_back(new Tova__s2(p, s, nullptr));
+    d.back()->__f5();
+  }
+  std::string path = testing::TempDir() + "forms_" + std::to_string(getpid()) + ".vcd";
+  EXPECT_EQ(m.run("--stop-time=30ns", ("--vcd=" + path).c_str()), 0);
+  std::string text = waveform(path);
+  EXPECT_EQ(text.substr(text.find("$var")),
+            "$var integer 32 ! count $end\n"
+            "$var integer 8 \" flag $end\n"
+            "$var reg 1 # ch $end\n"
+            "$var reg 2 $ w[1:0] $end\n"
+            "$upscope $end\n$enddefinitions $end\n"
+            "#0\n$dumpvars\nb00000000000000000000000000000101 !\nb00000000 \"\nA#\nbAA $\n$end\n"
+            "#10000000\nb11111111111111111111111111111111 !\nbBA $\n"
+            "#20000000\nb00000000000000000000000000000111 !\nb00000001 \"\nB#\n"
+            "#30000000\n");
+  std::remove(path.c_str());
+}
+
 TEST(Waveform, AWriteErrorIsAHardErrorNamingTheFile) {
   Mini m;
   m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(SL::One));
