@@ -1,9 +1,7 @@
 // VCD waveform output.
 #include "vcd.h"
 
-#include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstring>
 
 #include "scheduler.h"
@@ -33,6 +31,55 @@ const TovaType* elementType(const TovaType* t) {
 bool isCharacterEnum(const TovaType* t) {
   return t && t->kind() == TovaType::EnumKind && static_cast<const TovaEnumType*>(t)->literal(0)[0] == '\'';
 }
+
+// The eight digits of each byte, most significant first.
+constexpr std::array<std::array<char, 8>, 256> kByteBits = [] {
+  std::array<std::array<char, 8>, 256> table{};
+  for (std::size_t b = 0; b < 256; ++b)
+    for (std::size_t i = 0; i < 8; ++i) table[b][i] = (b >> (7 - i)) & 1 ? '1' : '0';
+  return table;
+}();
+
+// "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The eight digits of v below 10^8, leading zeros included: two halves
+// computed apart, in 32 bits.
+void eightDigits(char* out, std::uint32_t v) {
+  const std::uint32_t high = v / 10000, low = v % 10000;
+  std::memcpy(out, &kDigitPairs[2 * (high / 100)], 2);
+  std::memcpy(out + 2, &kDigitPairs[2 * (high % 100)], 2);
+  std::memcpy(out + 4, &kDigitPairs[2 * (low / 100)], 2);
+  std::memcpy(out + 6, &kDigitPairs[2 * (low % 100)], 2);
+}
+
+// The decimal digits of v at out; returns their end. Writes up to eight
+// bytes past it.
+char* decimal(char* out, std::uint64_t v) {
+  if (v >= 100000000) {
+    out = decimal(out, v / 100000000);
+    eightDigits(out, static_cast<std::uint32_t>(v % 100000000));
+    return out + 8;
+  }
+  const auto low = static_cast<std::uint32_t>(v);
+  int digits = 1;
+  for (std::uint32_t power = 10; power <= 10000000; power *= 10) digits += low >= power;
+  char eight[16] = {};
+  eightDigits(eight, low);
+  std::memcpy(out, eight + 8 - digits, 8);
+  return out + digits;
+}
+
+// Room for "#", the digits of a time, the newline, and what decimal
+// writes past its end.
+constexpr std::size_t kStampSize = 32;
 
 }  // namespace
 
@@ -69,7 +116,6 @@ const TovaVcdWriter::Letters& TovaVcdWriter::lettersOf(const TovaType* type) {
 
 void TovaVcdWriter::declare(const Tova__s6* root, const std::vector<Tova__s6*>& packages) {
   const auto& nets = TovaScheduler::instance().nets();
-  netVars_.assign(nets.size(), {});
   for (std::size_t i = 0; i < nets.size(); ++i) nets[i]->vcdIndex = static_cast<int>(i);
   out_->put("$version tovaengine 1.0 $end\n$timescale 1 fs $end\n");
   if (root) {
@@ -80,6 +126,28 @@ void TovaVcdWriter::declare(const Tova__s6* root, const std::vector<Tova__s6*>& 
     declareRegion(p);
   }
   out_->put("$enddefinitions $end\n");
+  ids_.clear();
+  // Changes come by net: group the variables by net.
+  netFirst_.assign(nets.size() + 1, 0);
+  for (const Var& v : vars_) ++netFirst_[static_cast<std::size_t>(v.net->vcdIndex) + 1];
+  for (std::size_t i = 1; i < netFirst_.size(); ++i) netFirst_[i] += netFirst_[i - 1];
+  std::vector<std::uint32_t> next(netFirst_.begin(), netFirst_.end() - 1);
+  std::vector<Var> grouped(vars_.size());
+  declared_.resize(vars_.size());
+  std::size_t lastsSize = 0;
+  for (std::size_t k = 0; k < vars_.size(); ++k) {
+    std::uint32_t at = next[static_cast<std::size_t>(vars_[k].net->vcdIndex)]++;
+    grouped[at] = vars_[k];
+    declared_[k] = at;
+    lastsSize += vars_[k].size;
+  }
+  vars_ = std::move(grouped);
+  lasts_.resize(lastsSize);
+  char* last = lasts_.data();
+  for (Var& v : vars_) {
+    v.last = last;
+    last += v.size;
+  }
 }
 
 void TovaVcdWriter::declareRegion(const Tova__s6* region) {
@@ -92,117 +160,127 @@ void TovaVcdWriter::declareRegion(const Tova__s6* region) {
 void TovaVcdWriter::declareSignal(const Tova__s1* s) {
   const TovaNet* net = s->net();
   if (!net || net->vcdIndex < 0) return;
-  std::size_t netIndex = static_cast<std::size_t>(net->vcdIndex);
   const TovaType* et = elementType(s->type);
   const Letters* letters = isCharacterEnum(et) ? &lettersOf(et) : nullptr;
-  Var v{net,  s->rootOffset(), s->elementCount(), "", letters ? letters->letter.data() : nullptr,
-        letters && letters->shared ? letters->canon.data() : nullptr, 0, 0, true, s->bounds == nullptr};
-  for (int i : netVars_[netIndex]) {
-    if (vars_[i].offset == v.offset && vars_[i].count == v.count) {
-      v.id = vars_[i].id;
-      v.owner = false;
-    }
+  const bool scalar = s->bounds == nullptr;
+  // A variable over the same elements as an earlier one shares its id and
+  // leaves the writing to it.
+  auto [named, first] = ids_.try_emplace({net, s->rootOffset(), s->elementCount()}, idCode(idCount_++));
+  const std::string& id = named->second;
+  if (first) {
+    Var v{};
+    v.net = net;
+    v.value = net->signal->value + static_cast<std::size_t>(s->rootOffset()) * static_cast<std::size_t>(net->elemSize);
+    // Elements of an enumeration are one byte each.
+    v.form = !letters ? Form::Bits : scalar ? Form::Letter : Form::Letters;
+    v.letters = letters ? letters->letter.data() : nullptr;
+    v.canon = letters && letters->shared ? letters->canon.data() : nullptr;
+    v.size = static_cast<std::uint32_t>(letters ? s->elementCount() : net->elemSize);
+    std::string tail = concat({v.form == Form::Letter ? "" : " ", id, "\n"});
+    tail.copy(v.tail.data(), v.tail.size());
+    v.tailSize = static_cast<std::uint8_t>(tail.size());
+    std::uint32_t text = v.form == Form::Letter ? 1 : v.form == Form::Letters ? 1 + v.size : 1 + 8 * v.size;
+    v.lineSize = text + static_cast<std::uint32_t>(v.tail.size());
+    vars_.push_back(v);
   }
-  if (v.id.empty()) v.id = idCode(static_cast<int>(vars_.size()));
-  // Character enumerations: one letter per element, "b" and a blank around
-  // a vector; other scalars: "b", the bits of the value, a blank.
-  v.textSize = letters ? v.count + (v.scalar ? 0 : 2) : 8 * net->elemSize + 2;
-  v.last = lasts_.size();
-  lasts_.resize(lasts_.size() + static_cast<std::size_t>(letters ? v.count * net->elemSize : net->elemSize));
-  longestLine_ = std::max(longestLine_, static_cast<std::size_t>(v.textSize) + v.id.size() + 1);
   std::string name = lower(s->name());
   const char* kind = letters ? "reg" : "integer";
   int width = letters ? s->elementCount() : 8 * s->elementSize();
   if (s->bounds)
     name += concat({"[", std::to_string(s->bounds->left), ":", std::to_string(s->bounds->right), "]"});
-  out_->put(concat({"$var ", kind, " ", std::to_string(width), " ", v.id, " ", name, " $end\n"}));
-  netVars_[netIndex].push_back(static_cast<int>(vars_.size()));
-  vars_.push_back(std::move(v));
+  out_->put(concat({"$var ", kind, " ", std::to_string(width), " ", id, " ", name, " $end\n"}));
 }
 
-bool TovaVcdWriter::changed(Var& v) {
-  const std::size_t es = static_cast<std::size_t>(v.net->elemSize);
-  const char* value = v.net->signal->value + static_cast<std::size_t>(v.offset) * es;
-  char* last = lasts_.data() + v.last;
-  const std::size_t n = v.letters ? static_cast<std::size_t>(v.count) * es : es;
+inline bool TovaVcdWriter::changed(const Var& v) {
+  char* last = v.last;
+  if (v.form == Form::Letter) {
+    char c = v.canon ? static_cast<char>(v.canon[static_cast<unsigned char>(*v.value)]) : *v.value;
+    bool differ = *last != c;
+    *last = c;
+    return differ;
+  }
   bool differ = false;
   if (v.canon) {
-    for (std::size_t i = 0; i < n; ++i) {
-      char c = static_cast<char>(v.canon[static_cast<unsigned char>(value[i])]);
+    for (std::uint32_t i = 0; i < v.size; ++i) {
+      char c = static_cast<char>(v.canon[static_cast<unsigned char>(v.value[i])]);
       differ |= last[i] != c;
       last[i] = c;
     }
     return differ;
   }
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
+  std::uint32_t i = 0;
+  for (; i + 8 <= v.size; i += 8) {
     std::uint64_t a, b;
-    std::memcpy(&a, value + i, 8);
+    std::memcpy(&a, v.value + i, 8);
     std::memcpy(&b, last + i, 8);
-    if (a != b) {
-      differ = true;
-      std::memcpy(last + i, &a, 8);
-    }
+    differ |= a != b;
+    std::memcpy(last + i, &a, 8);
   }
-  for (; i < n; ++i) {
-    differ |= last[i] != value[i];
-    last[i] = value[i];
+  for (; i < v.size; ++i) {
+    differ |= last[i] != v.value[i];
+    last[i] = v.value[i];
   }
   return differ;
 }
 
-char* TovaVcdWriter::line(const Var& v, char* out) const {
-  const std::size_t es = static_cast<std::size_t>(v.net->elemSize);
-  const char* base = v.net->signal->value + static_cast<std::size_t>(v.offset) * es;
-  if (v.letters) {
-    if (!v.scalar) *out++ = 'b';
-    for (int i = 0; i < v.count; ++i) *out++ = v.letters[static_cast<unsigned char>(base[i * es])];
-    if (!v.scalar) *out++ = ' ';
-  } else {
-    // The bits of the first element, most significant first.
-    unsigned long long u = 0;
-    std::memcpy(&u, base, es);
-    *out++ = 'b';
-    for (int i = static_cast<int>(8 * es) - 1; i >= 0; --i) *out++ = (u >> i) & 1 ? '1' : '0';
-    *out++ = ' ';
+inline char* TovaVcdWriter::line(const Var& v, char* out) {
+  // Locals, as stores through out could otherwise change v.
+  const auto* value = reinterpret_cast<const unsigned char*>(v.value);
+  const char* letters = v.letters;
+  const std::uint32_t size = v.size;
+  switch (v.form) {
+    case Form::Letter:
+      *out++ = letters[*value];
+      break;
+    case Form::Letters:
+      *out++ = 'b';
+      for (std::uint32_t i = 0; i < size; ++i) out[i] = letters[value[i]];
+      out += size;
+      break;
+    case Form::Bits:
+      // The element's bytes are stored least significant first.
+      *out++ = 'b';
+      for (std::uint32_t i = size; i-- > 0; out += 8) std::memcpy(out, kByteBits[value[i]].data(), 8);
+      break;
   }
-  for (char c : v.id) *out++ = c;
-  *out++ = '\n';
-  return out;
+  std::memcpy(out, v.tail.data(), v.tail.size());
+  return out + v.tailSize;
 }
 
 void TovaVcdWriter::stamp(long long now) {
-  char text[24];
-  text[0] = '#';
-  char* end = std::to_chars(text + 1, text + sizeof text - 1, now).ptr;
-  *end++ = '\n';
-  out_->put(std::string_view(text, static_cast<std::size_t>(end - text)));
+  char* out = out_->reserve(kStampSize);
+  *out++ = '#';
+  out = decimal(out, static_cast<std::uint64_t>(now));  // times are never negative
+  *out++ = '\n';
+  out_->commit(out);
 }
 
 void TovaVcdWriter::writeTime(long long now, const std::vector<TovaNet*>& changedNets) {
   if (!started_) {
     stamp(now);
     out_->put("$dumpvars\n");
-    for (Var& v : vars_) {
-      if (!v.owner) continue;
+    for (std::uint32_t k : declared_) {
+      const Var& v = vars_[k];
       changed(v);
-      out_->commit(line(v, out_->reserve(longestLine_)));
+      out_->commit(line(v, out_->reserve(v.lineSize)));
     }
     out_->put("$end\n");
     started_ = true;
     return;
   }
   bool stamped = false;
+  const Var* vars = vars_.data();
+  const std::uint32_t* netFirst = netFirst_.data();
   for (const TovaNet* n : changedNets) {
     if (n->vcdIndex < 0) continue;
-    for (int i : netVars_[static_cast<std::size_t>(n->vcdIndex)]) {
-      Var& v = vars_[i];
-      if (!v.owner || !changed(v)) continue;
+    const Var* end = vars + netFirst[n->vcdIndex + 1];
+    for (const Var* v = vars + netFirst[n->vcdIndex]; v != end; ++v) {
+      if (!changed(*v)) continue;
       if (!stamped) {
         stamp(now);
         stamped = true;
       }
-      out_->commit(line(v, out_->reserve(longestLine_)));
+      out_->commit(line(*v, out_->reserve(v->lineSize)));
     }
   }
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "output.h"
@@ -31,17 +33,22 @@ class TovaVcdWriter {
   bool failed() const { return out_->failed(); }
 
  private:
+  // How a value is written: the letter of a scalar of a character
+  // enumeration; "b" and a letter per element of a vector of one; "b" and
+  // the bits of the first element of anything else.
+  enum class Form : std::uint8_t { Letter, Letters, Bits };
+  // A variable that writes its value (the first one over its elements).
   struct Var {
     const TovaNet* net;
-    int offset;
-    int count;
-    std::string id;
-    const char* letters;        // letter of each code of a character enumeration, else null
+    const char* value;           // its first element in the net's storage
+    const char* letters;         // Letter, Letters: the letter of each code
     const unsigned char* canon;  // the first code with the same letter, where codes share one
-    std::size_t last;            // its value when last written, in lasts_
-    int textSize;
-    bool owner;   // first variable with this id writes it
-    bool scalar;  // a scalar signal, written without the b prefix
+    char* last;                  // its value when last written, in lasts_
+    std::uint32_t size;          // bytes of that value: elements of Letters, bytes of the element of Bits
+    std::uint32_t lineSize;      // room its line needs, the whole tail included
+    Form form;
+    std::uint8_t tailSize;
+    std::array<char, 8> tail;  // the blank before the id (but for Letter), the id and the newline
   };
   // Per character enumeration: the letters, and codes that share a letter.
   struct Letters {
@@ -53,17 +60,22 @@ class TovaVcdWriter {
   void declareRegion(const Tova__s6* region);
   void declareSignal(const Tova__s1* signal);
   const Letters& lettersOf(const TovaType* type);
-  // Takes the value of v when it differs from the one last written.
-  bool changed(Var& v);
+  // Takes the value of v when its text differs from the one last written.
+  static bool changed(const Var& v);
   // Writes the value line of v at out; returns its end.
-  char* line(const Var& v, char* out) const;
+  static char* line(const Var& v, char* out);
   void stamp(long long now);
 
   std::unique_ptr<TovaOutput> out_;
   bool started_ = false;
+  // Grouped by net: those of net i from netFirst_[i] up to netFirst_[i + 1],
+  // each net's in declaration order.
   std::vector<Var> vars_;
-  std::vector<std::vector<int>> netVars_;  // by net index
+  std::vector<std::uint32_t> netFirst_;
+  std::vector<std::uint32_t> declared_;  // vars_ in declaration order
   std::vector<char> lasts_;
-  std::size_t longestLine_ = 0;
   std::map<const TovaType*, Letters> letters_;
+  // While declaring: the id of each net element range.
+  std::map<std::tuple<const TovaNet*, int, int>, std::string> ids_;
+  int idCount_ = 0;
 };
