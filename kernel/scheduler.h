@@ -61,7 +61,7 @@ struct TovaNet : TovaNetEvents {
   std::vector<TovaElement> elements;
   const TovaEnumType* resolved = nullptr;  // element resolution, if any
   bool changedThisTime = false;
-  int vcdIndex = -1;  // position in the waveform writer's table
+  int vcdIndex = -1;  // its first variable in the waveform writer's table, if any
 };
 
 // Work for the next delta, in the order it was made: a transaction or

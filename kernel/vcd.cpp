@@ -1,8 +1,10 @@
 // VCD waveform output.
 #include "vcd.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <numeric>
 
 #include "scheduler.h"
 #include "text.h"
@@ -50,6 +52,8 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
+constexpr std::uint64_t kEightDigits = 100000000;
+
 // The eight digits of v below 10^8, leading zeros included: two halves
 // computed apart, in 32 bits.
 void eightDigits(char* out, std::uint32_t v) {
@@ -63,9 +67,9 @@ void eightDigits(char* out, std::uint32_t v) {
 // The decimal digits of v at out; returns their end. Writes up to eight
 // bytes past it.
 char* decimal(char* out, std::uint64_t v) {
-  if (v >= 100000000) {
-    out = decimal(out, v / 100000000);
-    eightDigits(out, static_cast<std::uint32_t>(v % 100000000));
+  if (v >= kEightDigits) {
+    out = decimal(out, v / kEightDigits);
+    eightDigits(out, static_cast<std::uint32_t>(v % kEightDigits));
     return out + 8;
   }
   const auto low = static_cast<std::uint32_t>(v);
@@ -77,8 +81,8 @@ char* decimal(char* out, std::uint64_t v) {
   return out + digits;
 }
 
-// Room for "#", the digits of a time, the newline, and what decimal
-// writes past its end.
+// Room for "#", the digits of a time, the newline, and what is written
+// past its end.
 constexpr std::size_t kStampSize = 32;
 
 }  // namespace
@@ -127,24 +131,29 @@ void TovaVcdWriter::declare(const Tova__s6* root, const std::vector<Tova__s6*>& 
   }
   out_->put("$enddefinitions $end\n");
   ids_.clear();
-  // Changes come by net: group the variables by net.
-  netFirst_.assign(nets.size() + 1, 0);
-  for (const Var& v : vars_) ++netFirst_[static_cast<std::size_t>(v.net->vcdIndex) + 1];
-  for (std::size_t i = 1; i < netFirst_.size(); ++i) netFirst_[i] += netFirst_[i - 1];
-  std::vector<std::uint32_t> next(netFirst_.begin(), netFirst_.end() - 1);
+  // Changes come by net: the variables grouped by net, each net's in
+  // declaration order; a net's vcdIndex becomes the position of its first
+  // variable (-1 for none).
+  std::vector<std::uint32_t> order(vars_.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return vars_[a].net->vcdIndex < vars_[b].net->vcdIndex; });
   std::vector<Var> grouped(vars_.size());
   declared_.resize(vars_.size());
   std::size_t lastsSize = 0;
-  for (std::size_t k = 0; k < vars_.size(); ++k) {
-    std::uint32_t at = next[static_cast<std::size_t>(vars_[k].net->vcdIndex)]++;
-    grouped[at] = vars_[k];
-    declared_[k] = at;
-    lastsSize += vars_[k].size;
+  for (std::uint32_t at = 0; at < order.size(); ++at) {
+    grouped[at] = vars_[order[at]];
+    declared_[order[at]] = at;
+    lastsSize += grouped[at].size;
   }
   vars_ = std::move(grouped);
+  for (const auto& n : nets) n->vcdIndex = -1;
   lasts_.resize(lastsSize);
   char* last = lasts_.data();
-  for (Var& v : vars_) {
+  for (std::size_t at = 0; at < vars_.size(); ++at) {
+    Var& v = vars_[at];
+    if (v.net->vcdIndex < 0) v.net->vcdIndex = static_cast<int>(at);
+    v.lastOfNet = at + 1 == vars_.size() || vars_[at + 1].net != v.net;
     v.last = last;
     last += v.size;
   }
@@ -158,7 +167,7 @@ void TovaVcdWriter::declareRegion(const Tova__s6* region) {
 }
 
 void TovaVcdWriter::declareSignal(const Tova__s1* s) {
-  const TovaNet* net = s->net();
+  TovaNet* net = s->net();
   if (!net || net->vcdIndex < 0) return;
   const TovaType* et = elementType(s->type);
   const Letters* letters = isCharacterEnum(et) ? &lettersOf(et) : nullptr;
@@ -232,11 +241,15 @@ inline char* TovaVcdWriter::line(const Var& v, char* out) {
     case Form::Letter:
       *out++ = letters[*value];
       break;
-    case Form::Letters:
+    case Form::Letters: {
       *out++ = 'b';
-      for (std::uint32_t i = 0; i < size; ++i) out[i] = letters[value[i]];
+      std::uint32_t i = 0;
+      for (; i + 8 <= size; i += 8)  // in blocks the compiler unrolls
+        for (std::uint32_t j = i; j < i + 8; ++j) out[j] = letters[value[j]];
+      for (; i < size; ++i) out[i] = letters[value[i]];
       out += size;
       break;
+    }
     case Form::Bits:
       // The element's bytes are stored least significant first.
       *out++ = 'b';
@@ -250,7 +263,22 @@ inline char* TovaVcdWriter::line(const Var& v, char* out) {
 void TovaVcdWriter::stamp(long long now) {
   char* out = out_->reserve(kStampSize);
   *out++ = '#';
-  out = decimal(out, static_cast<std::uint64_t>(now));  // times are never negative
+  const auto time = static_cast<std::uint64_t>(now);  // never negative
+  if (time < kEightDigits) {
+    out = decimal(out, time);
+  } else {
+    // The digits before the last eight change seldom: kept from the stamp
+    // before.
+    const std::uint64_t high = time / kEightDigits;
+    if (high != stampHigh_) {
+      stampHigh_ = high;
+      stampHeadSize_ = static_cast<std::size_t>(decimal(stampHead_.data(), high) - stampHead_.data());
+    }
+    std::memcpy(out, stampHead_.data(), 16);
+    out += stampHeadSize_;
+    eightDigits(out, static_cast<std::uint32_t>(time % kEightDigits));
+    out += 8;
+  }
   *out++ = '\n';
   out_->commit(out);
 }
@@ -270,17 +298,17 @@ void TovaVcdWriter::writeTime(long long now, const std::vector<TovaNet*>& change
   }
   bool stamped = false;
   const Var* vars = vars_.data();
-  const std::uint32_t* netFirst = netFirst_.data();
   for (const TovaNet* n : changedNets) {
     if (n->vcdIndex < 0) continue;
-    const Var* end = vars + netFirst[n->vcdIndex + 1];
-    for (const Var* v = vars + netFirst[n->vcdIndex]; v != end; ++v) {
-      if (!changed(*v)) continue;
-      if (!stamped) {
-        stamp(now);
-        stamped = true;
+    for (const Var* v = vars + n->vcdIndex;; ++v) {
+      if (changed(*v)) {
+        if (!stamped) {
+          stamp(now);
+          stamped = true;
+        }
+        out_->commit(line(*v, out_->reserve(v->lineSize)));
       }
-      out_->commit(line(*v, out_->reserve(v->lineSize)));
+      if (v->lastOfNet) break;
     }
   }
 }

@@ -39,7 +39,7 @@ class TovaVcdWriter {
   enum class Form : std::uint8_t { Letter, Letters, Bits };
   // A variable that writes its value (the first one over its elements).
   struct Var {
-    const TovaNet* net;
+    TovaNet* net;
     const char* value;           // its first element in the net's storage
     const char* letters;         // Letter, Letters: the letter of each code
     const unsigned char* canon;  // the first code with the same letter, where codes share one
@@ -47,6 +47,7 @@ class TovaVcdWriter {
     std::uint32_t size;          // bytes of that value: elements of Letters, bytes of the element of Bits
     std::uint32_t lineSize;      // room its line needs, the whole tail included
     Form form;
+    bool lastOfNet;  // the last of its net's variables
     std::uint8_t tailSize;
     std::array<char, 8> tail;  // the blank before the id (but for Letter), the id and the newline
   };
@@ -68,13 +69,16 @@ class TovaVcdWriter {
 
   std::unique_ptr<TovaOutput> out_;
   bool started_ = false;
-  // Grouped by net: those of net i from netFirst_[i] up to netFirst_[i + 1],
-  // each net's in declaration order.
+  // Grouped by net, from the net's vcdIndex on.
   std::vector<Var> vars_;
-  std::vector<std::uint32_t> netFirst_;
   std::vector<std::uint32_t> declared_;  // vars_ in declaration order
   std::vector<char> lasts_;
   std::map<const TovaType*, Letters> letters_;
+  // The digits of the last stamp's time without its last eight (at most
+  // twelve, and what decimal writes past them).
+  std::uint64_t stampHigh_ = 0;
+  std::array<char, 24> stampHead_{};
+  std::size_t stampHeadSize_ = 0;
   // While declaring: the id of each net element range.
   std::map<std::tuple<const TovaNet*, int, int>, std::string> ids_;
   int idCount_ = 0;
