@@ -34,7 +34,6 @@ void TovaScheduler::reset() {
   deltaNow_.clear();
   dirty_.clear();
   runnable_.clear();
-  running_.clear();
   changed_.clear();
   recordChanges_ = false;
   chunks_.clear();
@@ -188,8 +187,8 @@ void TovaScheduler::updateSignals() {
 }
 
 void TovaScheduler::executeProcesses() {
-  running_.swap(runnable_);
-  for (Tova__s7* p : running_) {
+  // Processes resume only while signals update, so the list stays as it is.
+  for (Tova__s7* p : runnable_) {
     current_ = p;
     ++stats_.activations;
     p->execute();
@@ -197,7 +196,7 @@ void TovaScheduler::executeProcesses() {
     TovaMemPool::resetTransient();
     if (globalKernel->stopRequested()) break;
   }
-  running_.clear();
+  runnable_.clear();
 }
 
 void TovaScheduler::simulationCycle() {

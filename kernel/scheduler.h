@@ -306,7 +306,6 @@ class TovaScheduler {
   TovaList<TovaDeltaItem> deltaNow_;
   std::vector<std::pair<TovaNet*, int>> dirty_;
   TovaList<Tova__s7*> runnable_;
-  TovaList<Tova__s7*> running_;
   std::vector<TovaNet*> changed_;  // nets with an event at the current time
   bool recordChanges_ = false;     // for the waveform: changed_ is kept
   std::vector<char> resolveBuffer_;
