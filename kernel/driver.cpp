@@ -138,7 +138,7 @@ void Tova__s2::assignNext(int offset, int count) {
 }
 
 void Tova__s2::assignByte(int e) {
-  if (!registered_[e]) return assignNext(e, 1);  // reports the undriven element
+  if (!registered_[e]) notDriven();
   TovaScheduler& s = TovaScheduler::instance();
   rejectable_ = false;
   ++slotted_;
