@@ -2,7 +2,7 @@
 // run in-process by the kernel next to the hand-written model of the same
 // design (support/kovo_conf_model.h): nanoseconds per clock period of each
 // and their ratio, and the same run with a waveform file, whose cost is
-// reported as a share of the run without it.
+// reported per clock period and as a share of the run without it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -56,8 +56,13 @@ void BM_SnapshotAgainstModel(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotAgainstModel)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The waveform to a file, the same path each iteration (so each run replaces
+// the file the one before wrote), or with argument 1 to /dev/null: the
+// writer's own cost, without the file system's.
 void BM_SnapshotWithWaveform(benchmark::State& state) {
-  std::string path = "/tmp/kovo_conf_model_bench_" + std::to_string(getpid()) + ".vcd";
+  const bool toFile = state.range(0) == 0;
+  std::string path = toFile ? "/tmp/kovo_conf_model_bench_" + std::to_string(getpid()) + ".vcd" : "/dev/null";
+  state.SetLabel(toFile ? "to a file" : "to /dev/null");
   double with = 0, without = 0;
   for (auto _ : state) {
     double s = snapshotSeconds(path);
@@ -65,12 +70,13 @@ void BM_SnapshotWithWaveform(benchmark::State& state) {
     with += s;
     without += snapshotSeconds();
   }
-  std::remove(path.c_str());
+  if (toFile) std::remove(path.c_str());
   double n = static_cast<double>(state.iterations());
   state.counters["ns/period"] = with / n / kPeriods * 1e9;
+  state.counters["waveform ns/period"] = (with - without) / n / kPeriods * 1e9;
   state.counters["waveform share"] = (with - without) / without;
 }
-BENCHMARK(BM_SnapshotWithWaveform)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotWithWaveform)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
