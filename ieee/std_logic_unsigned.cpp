@@ -147,8 +147,8 @@ char* Ieee_std_logic_unsigned::Multiply105(TovaConstraints* out, const char* L, 
 
 // ---- comparisons: the BOOLEAN of the UNSIGNED overload, unchanged
 
-char Ieee_std_logic_unsigned::Less113(const char* L, const TovaConstraints* LB, const char* R,
-                                      const TovaConstraints* RB) {
+char Ieee_std_logic_unsigned::lessThroughArith(const char* L, const TovaConstraints* LB, const char* R,
+                                               const TovaConstraints* RB) {
   return IeeeStd_logic_arith->Less529(L, LB, R, RB);
 }
 
@@ -173,8 +173,8 @@ char Ieee_std_logic_unsigned::LessEqual153(int L, const char* R, const TovaConst
   return IeeeStd_logic_arith->LessEqual633(L, R, RB);
 }
 
-char Ieee_std_logic_unsigned::Greater_StdV_StdV(const char* L, const TovaConstraints* LB, const char* R,
-                                                const TovaConstraints* RB) {
+char Ieee_std_logic_unsigned::greaterThroughArith(const char* L, const TovaConstraints* LB, const char* R,
+                                                  const TovaConstraints* RB) {
   return IeeeStd_logic_arith->Greater_Unsigned_Unsigned(L, LB, R, RB);
 }
 

@@ -38,14 +38,24 @@ class Ieee_std_logic_unsigned : public Tova__s6 {
   char* Multiply105(TovaConstraints* out, const char* L, const TovaConstraints* LB, const char* R,
                     const TovaConstraints* RB);
 
-  // Comparisons.
-  char Less113(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  // Comparisons. Operands of plain bits compare as machine integers.
+  char Less113(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB) {
+    std::uint64_t l, r;
+    if (std_logic_bits::plainValue(L, LB->length(), &l) && std_logic_bits::plainValue(R, RB->length(), &r))
+      return l < r;
+    return lessThroughArith(L, LB, R, RB);
+  }
   char Less121(const char* L, const TovaConstraints* LB, int R);
   char Less129(int L, const char* R, const TovaConstraints* RB);
   char LessEqual137(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
   char LessEqual145(const char* L, const TovaConstraints* LB, int R);
   char LessEqual153(int L, const char* R, const TovaConstraints* RB);
-  char Greater_StdV_StdV(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char Greater_StdV_StdV(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB) {
+    std::uint64_t l, r;
+    if (std_logic_bits::plainValue(L, LB->length(), &l) && std_logic_bits::plainValue(R, RB->length(), &r))
+      return l > r;
+    return greaterThroughArith(L, LB, R, RB);
+  }
   char Greater169(const char* L, const TovaConstraints* LB, int R);
   char Greater177(int L, const char* R, const TovaConstraints* RB);
   char GreaterEqual185(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
@@ -82,6 +92,8 @@ class Ieee_std_logic_unsigned : public Tova__s6 {
  private:
   // The full operators, for operands with metavalues or too long for a word.
   char* addThroughArith(TovaConstraints* out, const char* L, const TovaConstraints* LB, int R);
+  char lessThroughArith(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
+  char greaterThroughArith(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
   char equalThroughArith(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
   char notEqualThroughArith(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ieee_testing.h"
+#include "std_logic_arith.h"
 
 namespace {
 
@@ -346,6 +347,51 @@ TEST(StdLogicUnsigned, ComparisonsOfSlicesAndLiterals) {
   const char* sum = pkg()->Add17(&out, c + 19, &low, la4.data(), &lit3);
   EXPECT_EQ(literalsOf(sum, out.length()), "01100");
   EXPECT_TRUE(sameBounds(out, downTo(5)));
+}
+
+// "<" and ">" of two vectors give what the UNSIGNED operators of
+// std_logic_arith give, whether the operands take the plain-bit path (any
+// length up to 64, 'L' and 'H' as bits) or not (a metavalue, or longer).
+TEST(StdLogicUnsigned, OrderingsAgreeWithTheUnsignedOperators) {
+  pkg();
+  // Literals built by their runs of equal elements.
+  auto runs = [](std::initializer_list<std::pair<int, char>> parts) {
+    std::string s;
+    for (const auto& [count, c] : parts) s.append(static_cast<std::size_t>(count), c);
+    return s;
+  };
+  const Operand ops[] = {
+      vec(""),
+      vec("0"),
+      vec("H"),
+      vec("0110", 0, Tova::To),
+      vec("00000110"),
+      vec("0000LHHL"),
+      vec("10011010011"),
+      vec("1001101001L", 3, Tova::To),
+      vec(runs({{64, '1'}})),
+      vec(runs({{1, '0'}, {63, '1'}})),
+      vec(runs({{1, '1'}, {69, '0'}})),
+      vec(runs({{69, '1'}, {1, '0'}})),
+      vec("10X1"),
+      vec("0000000U011"),
+      vec(runs({{1, 'W'}, {69, '0'}})),
+  };
+  Ieee_std_logic_arith& arith = *IeeeStd_logic_arith;
+  for (const Operand& l : ops) {
+    for (const Operand& r : ops) {
+      const char* a = l.bytes.data();
+      const char* b = r.bytes.data();
+      EXPECT_EQ(pkg()->Less113(a, &l.b, b, &r.b), arith.Less529(a, &l.b, b, &r.b)) << l.text() << " < " << r.text();
+      EXPECT_EQ(pkg()->Greater_StdV_StdV(a, &l.b, b, &r.b), arith.Greater_Unsigned_Unsigned(a, &l.b, b, &r.b))
+          << l.text() << " > " << r.text();
+    }
+  }
+  const Operand small = vec("0000LHHL"), big = vec("10011010011");
+  int before = warnings();
+  EXPECT_EQ(pkg()->Less113(small.bytes.data(), &small.b, big.bytes.data(), &big.b), 1);
+  EXPECT_EQ(pkg()->Greater_StdV_StdV(big.bytes.data(), &big.b, small.bytes.data(), &small.b), 1);
+  EXPECT_EQ(warnings(), before) << "plain bits warn of nothing";
 }
 
 // Steady state on the hot path: the transient arena serves every call after
