@@ -1,6 +1,8 @@
 // Cellpkg: vector and hexadecimal conversions and the port bit overlap.
 // Locals are stack objects, so these subprograms are re-entrant.
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "cellpkg_body.h"
 
@@ -85,24 +87,69 @@ int nibbleDigit(const Tova__s4& nibble) {
 // overlap on every activation: their variables are plain locals, which
 // cost no object per call.
 
+// Both take eight elements at a time where they can. G1Lc walks them from
+// 'HIGH down to 'LOW: the bytes in order for a descending range, backwards
+// for an ascending one.
+
+namespace {
+
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+
+std::uint64_t word(const char* bytes) {
+  std::uint64_t w;
+  std::memcpy(&w, bytes, 8);
+  return w;
+}
+
+// 0x01 in each byte of w that holds '1', 0x00 in the others.
+std::uint64_t onesOf(std::uint64_t w) {
+  const std::uint64_t t = w ^ (kOnes * static_cast<unsigned char>(SL::One));
+  return ~(((t & kLow7) + kLow7) | t | kLow7) >> 7;
+}
+
+// The eight flag bytes of onesOf as a number, the first byte highest.
+unsigned gather(std::uint64_t flags) { return static_cast<unsigned>((flags * 0x8040201008040201ull) >> 56); }
+
+}  // namespace
+
 int Vanta_cellpkg::G1Lc(const char* vector, const TovaConstraints* vectorBounds) {
   // Unsigned 32 bits: a vector of more than 31 elements wraps instead of
   // overflowing.
   unsigned int_ = 0;
-  forEachDown(*vectorBounds, [&](int i) {
-    int_ *= 2u;
-    if (vector[at(*vectorBounds, i)] == SL::One) int_ += 1u;
-  });
+  const int n = vectorBounds->length();
+  if (vectorBounds->direction == Tova::To) {
+    for (int k = n - 1; k >= 0; --k) int_ = 2u * int_ + (vector[k] == SL::One ? 1u : 0u);
+    return static_cast<int>(int_);
+  }
+  if (n < 8) {
+    for (int k = 0; k < n; ++k) int_ = 2u * int_ + (vector[k] == SL::One ? 1u : 0u);
+    return static_cast<int>(int_);
+  }
+  int k = 0;
+  for (; k + 8 <= n; k += 8) int_ = (int_ << 8) | gather(onesOf(word(vector + k)));
+  if (const int rest = n - k) {
+    // The last eight elements, less those the words took.
+    const int drop = 8 - rest;
+    int_ = (int_ << rest) | (gather(onesOf(word(vector + n - 8) >> (8 * drop))) >> drop);
+  }
   return static_cast<int>(int_);
 }
 
 char Vanta_cellpkg::G1Li(const char* vector, const TovaConstraints* vectorBounds) {
-  char is_valid = 1;
-  forEachDown(*vectorBounds, [&](int i) {
-    const char e = vector[at(*vectorBounds, i)];
-    if (e != SL::Zero && e != SL::One) is_valid = 0;
-  });
-  return is_valid;
+  // '0' and '1' are the codes 2 and 3; the order of the scan cannot matter.
+  const int n = vectorBounds->length();
+  if (n < 8) {
+    for (int k = 0; k < n; ++k)
+      if ((vector[k] & ~1) != SL::Zero) return 0;
+    return 1;
+  }
+  // The last word may overlap the one before it.
+  constexpr std::uint64_t kZeros = kOnes * static_cast<unsigned char>(SL::Zero);
+  std::uint64_t other = 0;
+  for (int k = 0; k + 8 <= n; k += 8) other |= (word(vector + k) & ~kOnes) ^ kZeros;
+  other |= (word(vector + n - 8) & ~kOnes) ^ kZeros;
+  return other == 0;
 }
 
 char* Vanta_cellpkg::G1KA(TovaConstraints* out, const char* text) {

@@ -37,6 +37,12 @@ TEST(CellpkgVectorValue, HighestIndexIsMostSignificantAndMetavaluesCountAsZero) 
       {{"", 0, Tova::To}, 0},
       {{"10000000000001", 13, Tova::Downto}, 8193},
       {{"1", -5, Tova::Downto}, 1},
+      // Eight elements at a time, the rest from a last word that overlaps.
+      {{"11010010101", 10, Tova::Downto}, 1685},
+      {{"1H0100X0101", 10, Tova::Downto}, 1157},
+      {{"00000000011", 0, Tova::To}, 1536},
+      {{"0110100111010011", 15, Tova::Downto}, 27091},
+      {{"10110011100011110", 16, Tova::Downto}, 91934},
   };
   for (const Case& c : cases) {
     const Vec v = vectorOf(c.v);
@@ -60,6 +66,11 @@ TEST(CellpkgVectorIsKnown, OnlyZeroAndOneAreKnown) {
   } cases[] = {
       {{"0101", 3, Tova::Downto}, 1}, {{"01L1", 3, Tova::Downto}, 0}, {{"U000", 3, Tova::Downto}, 0},
       {{"000H", 0, Tova::To}, 0},     {{"", 0, Tova::To}, 1},         {{"1", 7, Tova::Downto}, 1},
+      // A metavalue in the first word, in the last (overlapping) one, or
+      // in neither.
+      {{"01010101", 7, Tova::Downto}, 1}, {{"0101X101", 7, Tova::Downto}, 0},
+      {{"X1010101010101", 13, Tova::Downto}, 0}, {{"0101010101Z101", 13, Tova::Downto}, 0},
+      {{"01010101010H", 0, Tova::To}, 0}, {{"1111111111111111101", 18, Tova::Downto}, 1},
   };
   for (const Case& c : cases) {
     const Vec v = vectorOf(c.v);
