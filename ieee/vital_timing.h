@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "tova.h"
@@ -172,10 +173,21 @@ class Ieee_vital_timing : public Tova__s6 {
            char* glitchData, const char* outSignalName, const TovaConstraints* nameBounds, char outTemp,
            const char* paths, const TovaConstraints* pathBounds, long long defaultDelay, char mode, char xOn,
            char msgOn, char msgSeverity, char negPreemptOn, char useDefaultDelay);
+  // VitalPathDelay01 is called for every output bit on every activation of
+  // a model: a value already scheduled returns here, inline.
   void G8L(Tova__s7* process, Tova__s1* outSignal, int outOffset, int outValueOffset, Tova__s2* outDriver,
            char* glitchData, const char* outSignalName, const TovaConstraints* nameBounds, char outTemp,
            const char* paths, const TovaConstraints* pathBounds, const char* defaultDelay, char mode, char xOn,
-           char msgOn, char msgSeverity, char negPreemptOn, char useDefaultDelay, char rejectFastPath);
+           char msgOn, char msgSeverity, char negPreemptOn, char useDefaultDelay, char rejectFastPath) {
+    if (glitchData[VitalLayout::kSchedValue] == outTemp) {
+      long long schedTime;
+      std::memcpy(&schedTime, glitchData + VitalLayout::kSchedTime, sizeof schedTime);
+      if (rejectFastPath || schedTime <= *globalKernel->getSimCurrentTime()) return;
+    }
+    pathDelay01(process, outSignal, outOffset, outValueOffset, outDriver, glitchData, outSignalName, nameBounds,
+                outTemp, paths, pathBounds, defaultDelay, mode, xOn, msgOn, msgSeverity, negPreemptOn,
+                useDefaultDelay);
+  }
   void G9j(Tova__s7* process, Tova__s1* outSignal, int outOffset, int outValueOffset, Tova__s2* outDriver,
            char* glitchData, const char* outSignalName, const TovaConstraints* nameBounds, char outTemp,
            const char* paths, const TovaConstraints* pathBounds, const char* defaultDelay, char mode, char xOn,
@@ -261,6 +273,13 @@ class Ieee_vital_timing : public Tova__s6 {
            int triggerValueOffset, Tova__s2* triggerDriver);
 
  private:
+  // G8L past its inline test: the value is not scheduled yet, or a later
+  // schedule of it is pending.
+  void pathDelay01(Tova__s7* process, Tova__s1* outSignal, int outOffset, int outValueOffset, Tova__s2* outDriver,
+                   char* glitchData, const char* outSignalName, const TovaConstraints* nameBounds, char outTemp,
+                   const char* paths, const TovaConstraints* pathBounds, const char* defaultDelay, char mode,
+                   char xOn, char msgOn, char msgSeverity, char negPreemptOn, char useDefaultDelay);
+
   // The unnamed element types of HiLoStrTypeBase and EdgeSymbolMatchTypeSub1.
   std::unique_ptr<TovaStringType> hiLoStrElement_;
   std::unique_ptr<TovaBitVectorType> edgeSymbolRow_;

@@ -137,15 +137,14 @@ void Ieee_vital_timing::G8f(Tova__s7* process, Tova__s1* outSignal, int outOffse
             });
 }
 
-void Ieee_vital_timing::G8L(Tova__s7* process, Tova__s1* outSignal, int outOffset, int outValueOffset,
-                            Tova__s2* outDriver, char* glitchData, const char* outSignalName,
-                            const TovaConstraints* nameBounds, char outTemp, const char* paths,
-                            const TovaConstraints* pathBounds, const char* defaultDelay, char mode, char xOn,
-                            char msgOn, char msgSeverity, char negPreemptOn, char useDefaultDelay,
-                            char rejectFastPath) {
+void Ieee_vital_timing::pathDelay01(Tova__s7* process, Tova__s1* outSignal, int outOffset, int outValueOffset,
+                                    Tova__s2* outDriver, char* glitchData, const char* outSignalName,
+                                    const TovaConstraints* nameBounds, char outTemp, const char* paths,
+                                    const TovaConstraints* pathBounds, const char* defaultDelay, char mode, char xOn,
+                                    char msgOn, char msgSeverity, char negPreemptOn, char useDefaultDelay) {
   static Tova__s4 Vtx("propdelay", TovaStandardPkg::Time, nullptr, true);
   pathDelay(*this, Vtx, process, outSignal, outOffset, outValueOffset, outDriver, glitchData, outSignalName,
-            nameBounds, outTemp, outTemp, mode, xOn, msgOn, msgSeverity, negPreemptOn, rejectFastPath,
+            nameBounds, outTemp, outTemp, mode, xOn, msgOn, msgSeverity, negPreemptOn, false,
             [&](char value, char last) {
               return FgX(value, last, outSignalName, nameBounds, paths, pathBounds, defaultDelay, useDefaultDelay);
             });
