@@ -9,8 +9,8 @@
 #include "tova_kernel.h"
 
 TovaOutput::TovaOutput(int fd, std::string name)
-    : buffer_(new char[kBufferSize]), cursor_(buffer_.get()), limit_(buffer_.get() + kBufferSize), fd_(fd),
-      name_(std::move(name)) {}
+    : buffer_(new char[kBufferSize + kSlack]), cursor_(buffer_.get()), limit_(buffer_.get() + kBufferSize + kSlack),
+      fd_(fd), name_(std::move(name)) {}
 
 std::unique_ptr<TovaOutput> TovaOutput::create(const std::string& path, std::string name) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -40,6 +40,17 @@ void TovaOutput::writeAll(const char* bytes, std::size_t n) {
 }
 
 void TovaOutput::makeRoom(std::size_t n) {
+  // Whole blocks go out; the rest moves to the front.
+  const std::size_t held = static_cast<std::size_t>(cursor_ - buffer_.get());
+  const std::size_t blocks = held - held % kBufferSize;
+  if (blocks > 0) {
+    writeAll(buffer_.get(), blocks);
+    std::memmove(buffer_.get(), buffer_.get() + blocks, held - blocks);
+    cursor_ -= blocks;
+  }
+  if (n <= static_cast<std::size_t>(limit_ - cursor_)) return;
+  // A text longer than the slack: what is held goes out, and the buffer
+  // grows for it when it must.
   flush();
   if (n <= static_cast<std::size_t>(limit_ - cursor_)) return;
   buffer_.reset(new char[n]);

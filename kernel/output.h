@@ -1,6 +1,7 @@
 // Checked program output: the waveform, the listing, statistics and help.
-// Text collects in a large buffer that goes out in one write; the first
-// failed write is a hard error naming the destination and the reason.
+// Text collects in a large buffer that goes out in whole blocks, so that a
+// file grows in aligned steps the page cache takes fastest; the first failed
+// write is a hard error naming the destination and the reason.
 #pragma once
 
 #include <cstring>
@@ -10,7 +11,8 @@
 
 class TovaOutput {
  public:
-  static constexpr std::size_t kBufferSize = 1 << 18;
+  static constexpr std::size_t kBufferSize = 1 << 18;  // one block
+  static constexpr std::size_t kSlack = 1 << 12;        // room past the block for the text that crosses it
 
   // An open descriptor (standard output or error), named for messages.
   TovaOutput(int fd, std::string name);
@@ -21,16 +23,12 @@ class TovaOutput {
   ~TovaOutput();
 
   void put(std::string_view text) {
-    if (text.size() > static_cast<std::size_t>(limit_ - cursor_)) {
-      flush();
-      if (text.size() > kBufferSize) return writeAll(text.data(), text.size());
-    }
-    std::memcpy(cursor_, text.data(), text.size());
+    std::memcpy(reserve(text.size()), text.data(), text.size());
     cursor_ += text.size();
   }
   void put(char c) {
-    if (cursor_ == limit_) flush();
-    *cursor_++ = c;
+    *reserve(1) = c;
+    ++cursor_;
   }
   // Room for n bytes at the returned position; commit(end) then keeps what
   // was written up to end.
