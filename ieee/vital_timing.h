@@ -128,8 +128,8 @@ class Ieee_vital_timing : public Tova__s6 {
   Tova__s4 msgunknown;
 
   // ---- Minimum, Maximum
-  long long F7M(long long t1, long long t2);
-  long long F83(long long t1, long long t2);
+  long long F7M(long long t1, long long t2) { return t1 < t2 ? t1 : t2; }
+  long long F83(long long t1, long long t2) { return t1 > t2 ? t1 : t2; }
 
   // ---- VitalMessage; VitalError with no, a string and a character Info
   char* F9m(TovaConstraints* out, char errorId);

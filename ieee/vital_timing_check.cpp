@@ -21,13 +21,13 @@ const char lp31[] = "(...)";
 const char lp32[] = "(";
 const char lp33[] = ")";
 
-Ieee_std_logic_1164& logic() { return *IeeeStd_logic_1164; }
-char toX01(char v) { return logic().G4T(v); }
-char toX01Z(char v) { return logic().G5v(v); }
+// To_X01 and To_X01Z: their tables read inline.
+char toX01(char v) { return IeeeStd_logic_1164->cvt_to_x01.value[static_cast<int>(v)]; }
+char toX01Z(char v) { return IeeeStd_logic_1164->cvt_to_x01z.value[static_cast<int>(v)]; }
 
 // An edge of the X01 values last -> next that the edge symbol stands for;
 // values and symbol are checked against the table's bounds first.
-char edgeMatch(const Ieee_vital_timing& p, char last, char next, char symbol) {
+inline char edgeMatch(const Ieee_vital_timing& p, char last, char next, char symbol) {
   TovaBaseArrayType::checkRangeOfIndexOp(1, 3, Tova::To, last);
   TovaBaseArrayType::checkRangeOfIndexOp(1, 3, Tova::To, next);
   TovaBaseArrayType::checkRangeOfIndexOp(0, 15, Tova::To, symbol);
@@ -78,7 +78,8 @@ struct Limits {
 // record's edges, events, times and enables brought up to date; then, when
 // enabled, InternalTimingCheck. Returns the checkinfo bytes with the result.
 // The enables are (setup on test, setup on ref, hold on ref, hold on test).
-char* scalarCheck(Ieee_vital_timing& p, Tova__s7* process, const CheckStatics& s, char* timingData,
+// Inlined into both checks, whose arguments it takes as they came.
+[[gnu::always_inline]] inline char* scalarCheck(Ieee_vital_timing& p, Tova__s7* process, const CheckStatics& s, char* timingData,
                   const Tova__s1* test, int testValueOffset, long long testDelay, const Tova__s1* ref,
                   int refValueOffset, long long refDelay, const Limits& limits, char checkEnabled,
                   char refTransition, char msgOn, const char (&enable)[4]) {

@@ -91,11 +91,6 @@ long long selectDelay(Tova__s4& tmpStatic, Tova__s4& ageStatic, Tova__s4& propSt
 
 }  // namespace
 
-// ---- Minimum, Maximum
-
-long long Ieee_vital_timing::F7M(long long t1, long long t2) { return t1 < t2 ? t1 : t2; }
-long long Ieee_vital_timing::F83(long long t1, long long t2) { return t1 > t2 ? t1 : t2; }
-
 // ---- messages
 
 char* Ieee_vital_timing::F9m(TovaConstraints* out, char errorId) {
