@@ -3,9 +3,11 @@
 // operators as soon as an operand holds a metavalue.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "tova.h"
 
@@ -32,6 +34,49 @@ inline bool plainValue(const char* a, int n, std::uint64_t* value) {
     v = (v << 1) | (c & 1u);
   }
   *value = v;
+  return true;
+}
+
+// Elements i to i + 7 of the n (at least one) at p as one word, the first
+// in the lowest byte. Of eight or more the last word overlaps the one before
+// it; fewer than eight are read as two overlapping halves and padded with
+// '0' codes. Nothing outside p[0, n) is read.
+inline std::uint64_t wordAt(const char* p, int n, int i) {
+  auto bytes = [p](int at, std::size_t size) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, p + at, size);
+    return w;
+  };
+  if (n >= 8) return bytes(std::min(i, n - 8), 8);
+  if (n >= 4) return bytes(0, 4) | bytes(n - 4, 4) << (8 * (n - 4)) | kBit << (8 * n);
+  if (n >= 2) return bytes(0, 2) | bytes(n - 2, 2) << (8 * (n - 2)) | kBit << (8 * n);
+  return bytes(0, 1) | kBit << 8;
+}
+
+// Whether vectors made only of '0', '1', 'L' and 'H' hold the same unsigned
+// value, compared a word of elements at a time: the longer one's extra
+// leading elements count against '0', as zero extension does. Sets *equal
+// and returns true; false when either holds any other code. Any length.
+inline bool plainEqual(const char* a, int na, const char* b, int nb, bool* equal) {
+  if (na < nb) {
+    std::swap(a, b);
+    std::swap(na, nb);
+  }
+  const int extra = na - nb;
+  std::uint64_t other = 0;   // under kMask: an element that is no plain bit
+  std::uint64_t differ = 0;  // under kValue: a value that differs
+  for (int i = 0; i < extra; i += 8) {
+    const std::uint64_t x = wordAt(a, extra, i);
+    other |= x ^ kBit;
+    differ |= x ^ kBit;
+  }
+  for (int i = 0; i < nb; i += 8) {
+    const std::uint64_t x = wordAt(a + extra, nb, i), y = wordAt(b, nb, i);
+    other |= (x ^ kBit) | (y ^ kBit);
+    differ |= x ^ y;
+  }
+  if (other & kMask) return false;
+  *equal = (differ & kValue) == 0;
   return true;
 }
 

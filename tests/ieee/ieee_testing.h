@@ -8,7 +8,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <algorithm>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +79,34 @@ inline std::string codesOf(std::string_view literals) {
 inline std::string literalsOf(const char* bytes, int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s.push_back(literal(bytes[i]));
+  return s;
+}
+
+// ---- vectors of '0', '1', 'L' and 'H' read as unsigned numbers
+
+// The value of literals as '0' and '1' without leading zeros.
+inline std::string unsignedValueOf(std::string_view literals) {
+  std::string v;
+  for (char c : literals) v += c == '1' || c == 'H' ? '1' : '0';
+  v.erase(0, std::min(v.find('1'), v.size()));
+  return v;
+}
+
+inline std::string randomBits(std::mt19937_64& random, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "01LH"[random() % 4];
+  return s;
+}
+
+// n elements holding the value of `literals` when it fits (random ones when
+// not), '0' and 'L' in front, each element in either strength.
+inline std::string bitsWithValueOf(std::mt19937_64& random, std::string_view literals, int n) {
+  const std::string v = unsignedValueOf(literals);
+  if (static_cast<int>(v.size()) > n) return randomBits(random, n);
+  std::string s(static_cast<std::size_t>(n) - v.size(), '0');
+  s += v;
+  for (char& c : s)
+    if (random() % 2) c = c == '1' ? 'H' : 'L';
   return s;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@ using Unsigned = Ieee_std_logic_unsigned;
 using ieee_testing::ArrayCall;
 using ieee_testing::bind;
 using ieee_testing::bitsOf;
+using ieee_testing::bitsWithValueOf;
 using ieee_testing::BoolCall;
 using ieee_testing::codesOf;
 using ieee_testing::CompareRow;
@@ -31,8 +33,11 @@ using ieee_testing::Kind;
 using ieee_testing::literalsOf;
 using ieee_testing::Operand;
 using ieee_testing::operandsOf;
+using ieee_testing::randomBits;
+using ieee_testing::reportsOf;
 using ieee_testing::Result;
 using ieee_testing::run;
+using ieee_testing::unsignedValueOf;
 using ieee_testing::warnings;
 using ieee_testing::wrapSigned;
 
@@ -178,6 +183,76 @@ TEST(StdLogicUnsigned, ComparisonsMatchExactArithmetic) {
         long long b = row.r == K::I ? wrapSigned(r.i, l.width() + 1) : r.value;
         EXPECT_EQ(row.call(l, r), exactCompare(row.op, a, b) ? 1 : 0)
             << row.name << "(" << l.text() << ", " << r.text() << ")";
+      }
+    }
+  }
+  EXPECT_EQ(warnings(), before);
+}
+
+// ---- "=" and "/=" of vectors against the full operators they fall back to
+
+// Equal_StdV_StdV and notEqual233 give what the UNSIGNED operators of
+// std_logic_arith give, with the same reports.
+void expectAsTheFullOperators(const Operand& l, const Operand& r) {
+  Ieee_std_logic_arith* arith = ieee_testing::arithPackage();
+  const char *a = l.bytes.data(), *b = r.bytes.data();
+  char fast = 0, full = 0;
+  auto fastReports = reportsOf([&] { fast = pkg()->Equal_StdV_StdV(a, &l.b, b, &r.b); });
+  auto fullReports = reportsOf([&] { full = arith->Equal_Unsigned_Unsigned(a, &l.b, b, &r.b); });
+  EXPECT_EQ(fast, full) << l.text() << " = " << r.text();
+  EXPECT_EQ(fastReports, fullReports) << l.text() << " = " << r.text();
+  fastReports = reportsOf([&] { fast = pkg()->notEqual233(a, &l.b, b, &r.b); });
+  fullReports = reportsOf([&] { full = arith->notEqual849(a, &l.b, b, &r.b); });
+  EXPECT_EQ(fast, full) << l.text() << " /= " << r.text();
+  EXPECT_EQ(fastReports, fullReports) << l.text() << " /= " << r.text();
+}
+
+TEST(StdLogicUnsigned, EqualityOfVectorsAsTheFullOperators) {
+  pkg();
+  // The full "/=" warns at the first metavalue of the run only; with that
+  // used up, each call below shows only the reports it makes itself.
+  Operand x = vec("X");
+  reportsOf([&] { IeeeStd_logic_arith->notEqual849(x.bytes.data(), &x.b, x.bytes.data(), &x.b); });
+
+  const char* const cases[][2] = {
+      {"", ""}, {"", "0"}, {"", "L"}, {"", "1"}, {"", "H"}, {"", "X"},
+      // 'L' and 'H' against '0' and '1'.
+      {"0", "L"}, {"1", "H"}, {"H", "L"}, {"HLHLHLHL", "10101010"}, {"LLLH", "01"},
+      // Different lengths: the extra elements count against '0'.
+      {"0001", "1"}, {"1000", "1"}, {"0100", "100"}, {"000000001", "1"}, {"100000000", "0"},
+      {"000000000000000000001", "H"}, {"100000000000000000000", "0"},
+      // The test bench's 16 elements against 12.
+      {"0000111111111111", "111111111111"}, {"0001111111111111", "111111111111"},
+      // Tails: the last, the first and an element read by both words.
+      {"101010101010", "101010101011"}, {"101010101010", "001010101010"}, {"101010101010", "101000101010"},
+      // Metavalues in either operand, in its extra elements, in both.
+      {"X", "X"}, {"U", "0"}, {"0", "Z"}, {"W0001", "1"}, {"0001", "-"}, {"01X1", "0101"},
+      {"0000000X0000", "0"}, {"ZZ", "UU"}, {"1111111111111111X", "1"},
+  };
+  for (const auto& c : cases) {
+    expectAsTheFullOperators(vec(c[0]), vec(c[1], 0, Tova::To));
+    expectAsTheFullOperators(vec(c[1]), vec(c[0], 0, Tova::To));
+  }
+}
+
+TEST(StdLogicUnsigned, EqualityOfRandomPlainVectorsUpTo70Elements) {
+  pkg();
+  Ieee_std_logic_arith* arith = ieee_testing::arithPackage();
+  std::mt19937_64 random(2718);
+  const int before = warnings();
+  for (int nl = 0; nl <= 70; ++nl) {
+    for (int nr = 0; nr <= 70; ++nr) {
+      for (int trial = 0; trial < 2; ++trial) {
+        const std::string l = randomBits(random, nl);
+        // Every other right operand holds the left one's value, when it fits.
+        const std::string r = trial ? randomBits(random, nr) : bitsWithValueOf(random, l, nr);
+        const Operand a = vec(l), b = vec(r, 3, Tova::To);
+        const char equal = unsignedValueOf(l) == unsignedValueOf(r);
+        const char *x = a.bytes.data(), *y = b.bytes.data();
+        ASSERT_EQ(pkg()->Equal_StdV_StdV(x, &a.b, y, &b.b), equal) << a.text() << " = " << b.text();
+        ASSERT_EQ(arith->Equal_Unsigned_Unsigned(x, &a.b, y, &b.b), equal) << a.text() << " = " << b.text();
+        ASSERT_EQ(pkg()->notEqual233(x, &a.b, y, &b.b), !equal) << a.text() << " /= " << b.text();
+        ASSERT_EQ(arith->notEqual849(x, &a.b, y, &b.b), !equal) << a.text() << " /= " << b.text();
       }
     }
   }
