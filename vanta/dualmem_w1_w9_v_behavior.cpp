@@ -275,6 +275,7 @@ void Behavior::firstRun() {
                       "/DUALMEM_W1_W9", owner->generic(g), " The Legal values for this attribute are ",
                       " WRITE_FIRST, READ_FIRST or NO_CHANGE ", SevWarning);
   }
+  makeOutputPaths();
   setBool(first_time, false);
 }
 

@@ -61,6 +61,20 @@ class Vanta_dualmem_w1_w9_dualmem_w1_w9_v_vitalbehavior : public Tova__s7 {
   TovaConstraints scratchBounds[kScratchSlots] = {};
   char* scratchData[kScratchSlots] = {};
 
+  // What scheduleOutputs hands VitalPathDelay01 for each output bit that
+  // stays the same from one activation to the next: its port and driver,
+  // its element, its zero-delay variable, and its one VitalPath01Type
+  // record, of which only the input change time is rewritten per call.
+  struct OutputPath {
+    Tova__s1* port;
+    Tova__s2* driver;
+    int offset;
+    const Tova__s4* zd;
+    bool portA;
+    alignas(8) char path[32];
+  };
+  OutputPath outputPaths[kOutputBits] = {};
+
  private:
   // The count initialisation generics from first on, converted and joined
   // highest first; each must have 256 elements.
@@ -86,5 +100,7 @@ class Vanta_dualmem_w1_w9_dualmem_w1_w9_v_vitalbehavior : public Tova__s7 {
   // The violation flags folded into the outputs, and the ten output bits
   // scheduled through their path delays.
   void foldViolations();
+  // Fills outputPaths from the ports and the path delay generics.
+  void makeOutputPaths();
   void scheduleOutputs();
 };

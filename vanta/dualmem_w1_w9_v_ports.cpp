@@ -370,34 +370,43 @@ void Behavior::foldViolations() {
   dopb_zd.value[0] = logic.G1y(violationb.value[0], dopb_zd.value[0]);
 }
 
+void Behavior::makeOutputPaths() {
+  Arch& a = *owner;
+  static_assert(sizeof(OutputPath::path) == VitalLayout::kPath01Size);
+  for (int n = 0; n < kOutputBits; ++n) {
+    // doa(0); dob(n - 1) at element offset 8 - n; dopb(0).
+    OutputPath& o = outputPaths[n];
+    o.port = n == 0 ? &a.doa : n == 9 ? &a.dopb : &a.dob;
+    o.driver = n == 0 ? doaDriver : n == 9 ? dopbDriver : dobDriver;
+    o.offset = n == 0 || n == 9 ? 0 : 8 - n;
+    o.zd = n == 0 ? &doa_zd : n == 9 ? &dopb_zd : &dob_zd;
+    o.portA = n == 0;
+    const Tova__s4& tpd = a.generic(n == 0 ? Arch::tpd_clka_doa : n == 9 ? Arch::tpd_clkb_dopb : Arch::tpd_clkb_dob);
+    std::memset(o.path, 0, sizeof o.path);
+    std::memcpy(o.path + VitalLayout::kPathDelay, tpd.value + 16 * o.offset, 16);
+    o.path[VitalLayout::kPath01Condition] = 1;
+  }
+}
+
 // Each bit through VitalPathDelay01 with one path from its port's clock,
 // whose age is the clock's 'LAST_EVENT.
 void Behavior::scheduleOutputs() {
   Arch& a = *owner;
   Ieee_vital_timing& vt = *IeeeVital_timing;
   const char xon = a.generic(Arch::xon).value[0], msgon = a.generic(Arch::msgon).value[0];
-  static const Literal names[kOutputBits] = {Literal("DOA(0)"), Literal("DOB(0)"), Literal("DOB(1)"),
-                                             Literal("DOB(2)"), Literal("DOB(3)"), Literal("DOB(4)"),
-                                             Literal("DOB(5)"), Literal("DOB(6)"), Literal("DOB(7)"),
-                                             Literal("DOPB(0)")};
-  TovaConstraints pathBounds;
-  pathBounds.setConstraints(0, 0, Tova::To);
-  // The one VitalPath01Type record each bit is handed, rewritten per bit.
-  alignas(8) char path[VitalLayout::kPath01Size] = {};
-  path[VitalLayout::kPath01Condition] = 1;
+  static constexpr Literal names[kOutputBits] = {Literal("DOA(0)"), Literal("DOB(0)"), Literal("DOB(1)"),
+                                                 Literal("DOB(2)"), Literal("DOB(3)"), Literal("DOB(4)"),
+                                                 Literal("DOB(5)"), Literal("DOB(6)"), Literal("DOB(7)"),
+                                                 Literal("DOPB(0)")};
+  static constexpr TovaConstraints pathBounds{0, 0, Tova::To, 1};
   const long long sinceA = a.clka_ipd.getLastEvent(), sinceB = a.clkb_ipd.getLastEvent();
   for (int n = 0; n < kOutputBits; ++n) {
-    // doa(0); dob(n - 1) at element offset 8 - n; dopb(0).
-    Tova__s1* port = n == 0 ? &a.doa : n == 9 ? &a.dopb : &a.dob;
-    Tova__s2* driver = n == 0 ? doaDriver : n == 9 ? dopbDriver : dobDriver;
-    const int offset = n == 0 || n == 9 ? 0 : 8 - n;
-    const Tova__s4& zd = n == 0 ? doa_zd : n == 9 ? dopb_zd : dob_zd;
-    const Tova__s4& tpd = a.generic(n == 0 ? Arch::tpd_clka_doa : n == 9 ? Arch::tpd_clkb_dopb : Arch::tpd_clkb_dob);
-    const long long since = n == 0 ? sinceA : sinceB;
-    std::memcpy(path + VitalLayout::kInputChangeTime, &since, 8);
-    std::memcpy(path + VitalLayout::kPathDelay, tpd.value + 16 * offset, 16);
+    OutputPath& o = outputPaths[n];
+    const long long since = o.portA ? sinceA : sinceB;
+    std::memcpy(o.path + VitalLayout::kInputChangeTime, &since, 8);
     const Literal& name = names[n];
-    vt.G8L(this, port, offset, offset, driver, glitchdata[n].value, name.text, &name.bounds, zd.value[offset], path,
-           &pathBounds, vt.vitalzerodelay01.value, kOnEvent, xon, msgon, SevWarning, 0, 0, 0);
+    vt.G8L(this, o.port, o.offset, o.offset, o.driver, glitchdata[n].value, name.text, &name.bounds,
+           o.zd->value[o.offset], o.path, &pathBounds, vt.vitalzerodelay01.value, kOnEvent, xon, msgon, SevWarning,
+           0, 0, 0);
   }
 }
