@@ -81,6 +81,19 @@ char* decimal(char* out, std::uint64_t v) {
   return out + digits;
 }
 
+// Adds one to the size decimal digits at text; false when that needs one
+// more digit.
+bool increment(char* text, std::size_t size) {
+  for (std::size_t i = size; i-- > 0;) {
+    if (text[i] != '9') {
+      ++text[i];
+      return true;
+    }
+    text[i] = '0';
+  }
+  return false;
+}
+
 // Room for "#", the digits of a time, the newline, and what is written
 // past its end.
 constexpr std::size_t kStampSize = 32;
@@ -267,12 +280,13 @@ void TovaVcdWriter::stamp(long long now) {
   if (time < kEightDigits) {
     out = decimal(out, time);
   } else {
-    // The digits before the last eight change seldom: kept from the stamp
-    // before.
+    // The digits before the last eight change seldom, and mostly by one:
+    // kept from the stamp before.
     const std::uint64_t high = time / kEightDigits;
     if (high != stampHigh_) {
+      if (high != stampHigh_ + 1 || !increment(stampHead_.data(), stampHeadSize_))
+        stampHeadSize_ = static_cast<std::size_t>(decimal(stampHead_.data(), high) - stampHead_.data());
       stampHigh_ = high;
-      stampHeadSize_ = static_cast<std::size_t>(decimal(stampHead_.data(), high) - stampHead_.data());
     }
     std::memcpy(out, stampHead_.data(), 16);
     out += stampHeadSize_;

@@ -621,6 +621,41 @@ TEST(Waveform, EachFormOfValueIsWrittenOnlyWhenItsTextChanges) {
   std::remove(path.c_str());
 }
 
+// Time stamps kept in part from the stamp before: across the ends of eight
+// digits, by one and by more, and where a carry adds a digit.
+TEST(Waveform, TimeStampsAreExactAcrossDigitBoundaries) {
+  const std::vector<long long> times{1,           99999999,     100000000,     100000001,     199999999,
+                                     200000000,   999999999,    1000000000,    1000000001,    123456789012,
+                                     123556789012, 9999999999999, 10000000000000, 10000000000001, 4611686018427387904};
+  Mini m;
+  Tova__s1* s = m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(SL::Zero));
+  Tova__s2* d = nullptr;
+  Probe* p = m.process([&](Probe& self) {
+    const int step = self.resumeState++;
+    if (step > 0) {
+      d->stage[0] = step % 2 ? SL::One : SL::Zero;
+      d->__f25();
+    }
+    if (step < static_cast<int>(times.size())) {
+      const auto next = static_cast<std::size_t>(step);
+      globalKernel->processWait(&self, times[next] - (next ? times[next - 1] : 0));
+    }
+  });
+  d = new Tova__s2(p, s, nullptr);
+  d->__f5();
+  std::string path = testing::TempDir() + "stamps_" + std::to_string(getpid()) + ".vcd";
+  EXPECT_EQ(m.run("--stop-time=5000000000000000000fs", ("--vcd=" + path).c_str()), 0);
+  std::istringstream text(waveform(path));
+  std::vector<long long> stamps;
+  for (std::string line; std::getline(text, line);)
+    if (line[0] == '#') stamps.push_back(std::stoll(line.substr(1)));
+  std::vector<long long> expected{0};  // the initial values
+  expected.insert(expected.end(), times.begin(), times.end());
+  expected.push_back(times.back());  // the end, with nothing more to do
+  EXPECT_EQ(stamps, expected);
+  std::remove(path.c_str());
+}
+
 TEST(Waveform, AWriteErrorIsAHardErrorNamingTheFile) {
   Mini m;
   m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(SL::One));
