@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 
+#include "std_logic_1164.h"
 #include "tova.h"
 
 // Byte offsets of the package's records, as the kernel lays them out.
@@ -235,13 +236,28 @@ class Ieee_vital_timing : public Tova__s6 {
            char enableHoldOnTest);
 
   // ---- VitalRecoveryRemovalCheck
+  // A disabled check only follows the edges and events in its record,
+  // inline.
   void GcK(Tova__s7* process, char* violation, char* timingData, Tova__s1* testSignal, int testOffset,
            int testValueOffset, const char* testSignalName, const TovaConstraints* testNameBounds,
            long long testDelay, Tova__s1* refSignal, int refOffset, int refValueOffset, const char* refSignalName,
            const TovaConstraints* refNameBounds, long long refDelay, long long recovery, long long removal,
            char activeLow, char checkEnabled, char refTransition, const char* headerMsg,
            const TovaConstraints* headerBounds, char xOn, char msgOn, char msgSeverity, char enableRecOnTest,
-           char enableRecOnRef, char enableRemOnRef, char enableRemOnTest);
+           char enableRecOnRef, char enableRemOnRef, char enableRemOnTest) {
+    if (checkEnabled) {
+      recoveryRemovalCheck(process, violation, timingData, testSignal, testOffset, testValueOffset, testSignalName,
+                           testNameBounds, testDelay, refSignal, refOffset, refValueOffset, refSignalName,
+                           refNameBounds, refDelay, recovery, removal, activeLow, refTransition, headerMsg,
+                           headerBounds, xOn, msgOn, msgSeverity, enableRecOnTest, enableRecOnRef, enableRemOnRef,
+                           enableRemOnTest);
+      return;
+    }
+    *violation = TovaStdLogic::Zero;
+    const char enable[4] = {enableRecOnTest, enableRecOnRef, enableRemOnRef, enableRemOnTest};
+    followTimingData(timingData, testSignal->value[testValueOffset], refSignal->value[refValueOffset], refTransition,
+                     enable);
+  }
 
   // ---- VitalPeriodPulseCheck
   void Gdk(Tova__s7* process, char* violation, char* periodData, Tova__s1* testSignal, int testOffset,
@@ -272,7 +288,63 @@ class Ieee_vital_timing : public Tova__s6 {
            const char* headerMsg, const TovaConstraints* headerBounds, Tova__s1* trigger, int triggerOffset,
            int triggerValueOffset, Tova__s2* triggerDriver);
 
+  // The edges of a scalar check's record: the last values, the times of
+  // the reference edge and the test event, and the enables, brought up to
+  // date. The enables are (setup on test, setup on ref, hold on ref, hold on
+  // test).
+  struct Edges {
+    char refEdge, testEvent;
+  };
+  Edges followTimingData(char* timingData, char testValue, char refValue, char refTransition,
+                         const char (&enable)[4]) {
+    using namespace VitalLayout;
+    const char* x01 = IeeeStd_logic_1164->cvt_to_x01.value;
+    const char refX01 = x01[static_cast<int>(refValue)];
+    const char testX01Z = IeeeStd_logic_1164->cvt_to_x01z.value[static_cast<int>(testValue)];
+    char* const d = timingData;
+    if (!d[kNotFirstFlag]) {
+      d[kTestLast] = x01[static_cast<int>(testValue)];
+      d[kRefLast] = refX01;
+      d[kNotFirstFlag] = 1;
+    }
+    Edges e;
+    e.refEdge = edgeMatch(d[kRefLast], refX01, refTransition);
+    d[kRefLast] = refX01;
+    if (e.refEdge) {
+      std::memcpy(d + kRefTime, globalKernel->getSimCurrentTime(), 8);
+      d[kSetupEn] = d[kSetupEn] && enable[1];
+      d[kHoldEn] = enable[2];
+    }
+    e.testEvent = testX01Z != d[kTestLast];
+    d[kTestLast] = testX01Z;
+    if (e.testEvent) {
+      std::memcpy(d + kTestTime, globalKernel->getSimCurrentTime(), 8);
+      d[kSetupEn] = enable[0];
+      d[kHoldEn] = d[kHoldEn] && enable[3];
+    }
+    return e;
+  }
+
+  // An edge of the X01 values last -> next that the edge symbol stands for;
+  // values and symbol are checked against the table's bounds first.
+  char edgeMatch(char last, char next, char symbol) const {
+    TovaBaseArrayType::checkRangeOfIndexOp(1, 3, Tova::To, last);
+    TovaBaseArrayType::checkRangeOfIndexOp(1, 3, Tova::To, next);
+    TovaBaseArrayType::checkRangeOfIndexOp(0, 15, Tova::To, symbol);
+    return edgesymbolmatch.value[((last - 1) * 3 + (next - 1)) * 16 + symbol];
+  }
+
  private:
+  // GcK with its check enabled.
+  void recoveryRemovalCheck(Tova__s7* process, char* violation, char* timingData, Tova__s1* testSignal, int testOffset,
+                            int testValueOffset, const char* testSignalName, const TovaConstraints* testNameBounds,
+                            long long testDelay, Tova__s1* refSignal, int refOffset, int refValueOffset,
+                            const char* refSignalName, const TovaConstraints* refNameBounds, long long refDelay,
+                            long long recovery, long long removal, char activeLow, char refTransition,
+                            const char* headerMsg, const TovaConstraints* headerBounds, char xOn, char msgOn,
+                            char msgSeverity, char enableRecOnTest, char enableRecOnRef, char enableRemOnRef,
+                            char enableRemOnTest);
+
   // G8L past its inline test: the value is not scheduled yet, or a later
   // schedule of it is pending.
   void pathDelay01(Tova__s7* process, Tova__s1* outSignal, int outOffset, int outValueOffset, Tova__s2* outDriver,

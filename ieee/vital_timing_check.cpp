@@ -25,15 +25,6 @@ const char lp33[] = ")";
 char toX01(char v) { return IeeeStd_logic_1164->cvt_to_x01.value[static_cast<int>(v)]; }
 char toX01Z(char v) { return IeeeStd_logic_1164->cvt_to_x01z.value[static_cast<int>(v)]; }
 
-// An edge of the X01 values last -> next that the edge symbol stands for;
-// values and symbol are checked against the table's bounds first.
-inline char edgeMatch(const Ieee_vital_timing& p, char last, char next, char symbol) {
-  TovaBaseArrayType::checkRangeOfIndexOp(1, 3, Tova::To, last);
-  TovaBaseArrayType::checkRangeOfIndexOp(1, 3, Tova::To, next);
-  TovaBaseArrayType::checkRangeOfIndexOp(0, 15, Tova::To, symbol);
-  return p.edgesymbolmatch.value[((last - 1) * 3 + (next - 1)) * 16 + symbol];
-}
-
 // Sets a "checkinfo" static to its value at each call.
 char* resetCheckInfo(Tova__s4& v) {
   char* c = v.value;
@@ -75,14 +66,15 @@ struct Limits {
 };
 
 // Steps shared by the scalar setup/hold and recovery/removal checks: the
-// record's edges, events, times and enables brought up to date; then, when
-// enabled, InternalTimingCheck. Returns the checkinfo bytes with the result.
-// The enables are (setup on test, setup on ref, hold on ref, hold on test).
-// Inlined into both checks, whose arguments it takes as they came.
-[[gnu::always_inline]] inline char* scalarCheck(Ieee_vital_timing& p, Tova__s7* process, const CheckStatics& s, char* timingData,
-                  const Tova__s1* test, int testValueOffset, long long testDelay, const Tova__s1* ref,
-                  int refValueOffset, long long refDelay, const Limits& limits, char checkEnabled,
-                  char refTransition, char msgOn, const char (&enable)[4]) {
+// statics set, the record's edges, events, times and enables brought up to
+// date; then, when enabled, InternalTimingCheck. Returns the checkinfo bytes
+// with the result. Inlined into both checks, whose arguments it takes as
+// they came.
+[[gnu::always_inline]] inline char* scalarCheck(Ieee_vital_timing& p, Tova__s7* process, const CheckStatics& s,
+                                                char* timingData, const Tova__s1* test, int testValueOffset,
+                                                long long testDelay, const Tova__s1* ref, int refValueOffset,
+                                                long long refDelay, const Limits& limits, char checkEnabled,
+                                                char refTransition, char msgOn, const char (&enable)[4]) {
   char* const info = resetCheckInfo(s.checkinfo);
   char& refEdge = byteVar(s.refedge, 0);
   char& testEvent = byteVar(s.testevent, 0);
@@ -91,27 +83,10 @@ struct Limits {
   package_members::setTime(s.bias, kTimeLeft);
 
   const char testValue = signalValue(test, testValueOffset), refValue = signalValue(ref, refValueOffset);
-  const char refX01 = toX01(refValue), testX01Z = toX01Z(testValue);
+  const Ieee_vital_timing::Edges e = p.followTimingData(timingData, testValue, refValue, refTransition, enable);
+  refEdge = e.refEdge;
+  testEvent = e.testEvent;
   char* const d = timingData;
-  if (!d[kNotFirstFlag]) {
-    d[kTestLast] = toX01(testValue);
-    d[kRefLast] = refX01;
-    d[kNotFirstFlag] = 1;
-  }
-  refEdge = edgeMatch(p, d[kRefLast], refX01, refTransition);
-  d[kRefLast] = refX01;
-  if (refEdge) {
-    setTimeAt(d + kRefTime, now());
-    d[kSetupEn] = d[kSetupEn] && enable[1];
-    d[kHoldEn] = enable[2];
-  }
-  testEvent = testX01Z != d[kTestLast];
-  d[kTestLast] = testX01Z;
-  if (testEvent) {
-    setTimeAt(d + kTestTime, now());
-    d[kSetupEn] = enable[0];
-    d[kHoldEn] = d[kHoldEn] && enable[3];
-  }
   if (checkEnabled)
     p.FAd(process, testValue, refValue, testdly, refdly, limits.setupHigh, limits.setupLow, limits.holdHigh,
           limits.holdLow, timeAt(d + kRefTime), refEdge, timeAt(d + kTestTime), testEvent, d + kSetupEn,
@@ -309,7 +284,7 @@ void Ieee_vital_timing::GbS(Tova__s7* process, char* violation, char* timingData
   Tova__s4* const holdEnA = accessAt(d + kHoldEnA).all();
   Tova__s4* const setupEnA = accessAt(d + kSetupEnA).all();
 
-  refEdge = edgeMatch(*this, d[kRefLast], refX01, refTransition);
+  refEdge = edgeMatch(d[kRefLast], refX01, refTransition);
   d[kRefLast] = refX01;
   const long long t = now();
   if (refEdge) {
@@ -371,16 +346,18 @@ void Ieee_vital_timing::GbS(Tova__s7* process, char* violation, char* timingData
   }
 }
 
-// ---- VitalRecoveryRemovalCheck
+// ---- VitalRecoveryRemovalCheck, enabled (the disabled check is inline)
 
-void Ieee_vital_timing::GcK(Tova__s7* process, char* violation, char* timingData, Tova__s1* testSignal, int,
-                            int testValueOffset, const char* testSignalName, const TovaConstraints* testNameBounds,
-                            long long testDelay, Tova__s1* refSignal, int, int refValueOffset,
-                            const char* refSignalName, const TovaConstraints* refNameBounds, long long refDelay,
-                            long long recovery, long long removal, char activeLow, char checkEnabled,
-                            char refTransition, const char* headerMsg, const TovaConstraints* headerBounds,
-                            char xOn, char msgOn, char msgSeverity, char enableRecOnTest, char enableRecOnRef,
-                            char enableRemOnRef, char enableRemOnTest) {
+void Ieee_vital_timing::recoveryRemovalCheck(Tova__s7* process, char* violation, char* timingData,
+                                             Tova__s1* testSignal, int, int testValueOffset, const char* testSignalName,
+                                             const TovaConstraints* testNameBounds, long long testDelay,
+                                             Tova__s1* refSignal, int, int refValueOffset, const char* refSignalName,
+                                             const TovaConstraints* refNameBounds, long long refDelay,
+                                             long long recovery, long long removal, char activeLow,
+                                             char refTransition, const char* headerMsg,
+                                             const TovaConstraints* headerBounds, char xOn, char msgOn,
+                                             char msgSeverity, char enableRecOnTest, char enableRecOnRef,
+                                             char enableRemOnRef, char enableRemOnTest) {
   static Tova__s4 VNh("checkinfo", &CheckInfoType, nullptr, true);
   static Tova__s4 VNj("refedge", TovaStandardPkg::Boolean, nullptr, true);
   static Tova__s4 VNm("testevent", TovaStandardPkg::Boolean, nullptr, true);
@@ -393,9 +370,9 @@ void Ieee_vital_timing::GcK(Tova__s7* process, char* violation, char* timingData
   // fall: recovery is then its setup-high and removal its hold-low limit.
   const Limits limits = activeLow ? Limits{recovery, 0, 0, removal} : Limits{0, recovery, removal, 0};
   char* info = scalarCheck(*this, process, CheckStatics{VNh, VNj, VNm, VNr, VNx, VNB}, timingData, testSignal,
-                           testValueOffset, testDelay, refSignal, refValueOffset, refDelay, limits, checkEnabled,
-                           refTransition, msgOn, enable);
-  if (checkEnabled && info[kViolation]) {
+                           testValueOffset, testDelay, refSignal, refValueOffset, refDelay, limits, 1, refTransition,
+                           msgOn, enable);
+  if (info[kViolation]) {
     info[kCheckKind] = info[kCheckKind] == SetupCheck ? RecoveryCheck : RemovalCheck;
     if (msgOn) FwQ(process, testSignalName, testNameBounds, refSignalName, refNameBounds, headerMsg, headerBounds,
                    info, msgSeverity);
@@ -435,22 +412,22 @@ void Ieee_vital_timing::Gdk(Tova__s7* process, char* violation, char* periodData
   if (d[kLast] == testValue) return;
 
   const long long t = now();
-  if (edgeMatch(*this, d[kLast], testValue, kRiseP)) {
+  if (edgeMatch(d[kLast], testValue, kRiseP)) {
     periodObs = timeDiff(t, timeAt(d + kRise));
     setTimeAt(d + kRise, t);
     periodTest = 1;
-  } else if (edgeMatch(*this, d[kLast], testValue, kFallN)) {
+  } else if (edgeMatch(d[kLast], testValue, kFallN)) {
     periodObs = timeDiff(t, timeAt(d + kFall));
     setTimeAt(d + kFall, t);
     periodTest = 1;
   } else {
     periodTest = 0;
   }
-  if (edgeMatch(*this, d[kLast], testValue, kRiseLowerP)) {
+  if (edgeMatch(d[kLast], testValue, kRiseLowerP)) {
     setTimeAt(info + kObsTime, timeDiff(t, timeAt(d + kFall)));
     setTimeAt(info + kExpTime, pulseWidthLow);
     pulseTest = 1;
-  } else if (edgeMatch(*this, d[kLast], testValue, kFallLowerN)) {
+  } else if (edgeMatch(d[kLast], testValue, kFallLowerN)) {
     setTimeAt(info + kObsTime, timeDiff(t, timeAt(d + kRise)));
     setTimeAt(info + kExpTime, pulseWidthHigh);
     pulseTest = 1;

@@ -311,6 +311,20 @@ TEST(VitalTimingCheck, RecoveryRemovalOfTheBlockRamClocks) {
     const scenario::Result r = t.run();
     EXPECT_TRUE(r.reports.empty()) << c.what;
     EXPECT_EQ(t.flags, c.flags) << c.what;
+
+    // Disabled, the check flags nothing, yet follows the same last values
+    // and times in its record as the enabled one.
+    ClockToClock off;
+    off.checkEnabled = 0;
+    off.msgOn = 1;
+    for (auto [test, time, value] : c.steps) off.s.step(test ? off.d : off.clk, time, value);
+    EXPECT_TRUE(off.run().reports.empty()) << c.what;
+    EXPECT_TRUE(off.flags.empty()) << c.what;
+    EXPECT_EQ(off.calls, t.calls) << c.what;
+    const int fields[][2] = {{0, 1}, {1, 1}, {8, 8}, {17, 1}, {24, 8}};  // NotFirstFlag, RefLast, RefTime, TestLast, TestTime
+    for (const auto& [offset, size] : fields)
+      EXPECT_EQ(std::memcmp(off.timing + offset, t.timing + offset, static_cast<std::size_t>(size)), 0)
+          << c.what << ", record byte " << offset;
   }
 }
 
