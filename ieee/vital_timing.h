@@ -183,7 +183,7 @@ class Ieee_vital_timing : public Tova__s6 {
     if (glitchData[VitalLayout::kSchedValue] == outTemp) {
       long long schedTime;
       std::memcpy(&schedTime, glitchData + VitalLayout::kSchedTime, sizeof schedTime);
-      if (rejectFastPath || schedTime <= *globalKernel->getSimCurrentTime()) return;
+      if (rejectFastPath || schedTime <= *now_) return;
     }
     pathDelay01(process, outSignal, outOffset, outValueOffset, outDriver, glitchData, outSignalName, nameBounds,
                 outTemp, paths, pathBounds, defaultDelay, mode, xOn, msgOn, msgSeverity, negPreemptOn,
@@ -311,14 +311,14 @@ class Ieee_vital_timing : public Tova__s6 {
     e.refEdge = edgeMatch(d[kRefLast], refX01, refTransition);
     d[kRefLast] = refX01;
     if (e.refEdge) {
-      std::memcpy(d + kRefTime, globalKernel->getSimCurrentTime(), 8);
+      std::memcpy(d + kRefTime, now_, 8);
       d[kSetupEn] = d[kSetupEn] && enable[1];
       d[kHoldEn] = enable[2];
     }
     e.testEvent = testX01Z != d[kTestLast];
     d[kTestLast] = testX01Z;
     if (e.testEvent) {
-      std::memcpy(d + kTestTime, globalKernel->getSimCurrentTime(), 8);
+      std::memcpy(d + kTestTime, now_, 8);
       d[kSetupEn] = enable[0];
       d[kHoldEn] = d[kHoldEn] && enable[3];
     }
@@ -355,6 +355,9 @@ class Ieee_vital_timing : public Tova__s6 {
   // The unnamed element types of HiLoStrTypeBase and EdgeSymbolMatchTypeSub1.
   std::unique_ptr<TovaStringType> hiLoStrElement_;
   std::unique_ptr<TovaBitVectorType> edgeSymbolRow_;
+  // NOW for the inline paths: the kernel's pointer to the current time,
+  // which stays the same for the whole run.
+  const long long* now_ = globalKernel->getSimCurrentTime();
 };
 
 extern Ieee_vital_timing* IeeeVital_timing;
