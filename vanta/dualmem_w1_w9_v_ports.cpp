@@ -132,15 +132,28 @@ void Behavior::timingChecks() {
   }
 }
 
+namespace {
+
+// first "or" flags(0) "or" ... "or" flags(count - 1), left to right. A flag
+// '0' leaves the OR before it as it is once that is 'U', 'X', '0' or '1',
+// as the first "or" makes it: when every flag is '0', as nearly always,
+// the fold is that first "or".
+char orFold(Ieee_std_logic_1164& logic, char first, const Tova__s4* flags, int count) {
+  int others = 0;
+  for (int k = 0; k < count; ++k) others |= flags[k].value[0] ^ SL::Zero;
+  if (!others) return logic.G1g(first, SL::Zero);
+  char v = first;
+  for (int k = 0; k < count; ++k) v = logic.G1g(v, flags[k].value[0]);
+  return v;
+}
+
+}  // namespace
+
 // The OR of each port's flags, left to right through std_logic_1164.
 void Behavior::portViolations() {
   Ieee_std_logic_1164& logic = *IeeeStd_logic_1164;
-  char v = pviol_clka.value[0];
-  for (int k = 0; k < kPortABits; ++k) v = logic.G1g(v, tviol[k].value[0]);
-  violationa.value[0] = v;
-  v = pviol_clkb.value[0];
-  for (int k = kPortABits; k < kCheckedBits; ++k) v = logic.G1g(v, tviol[k].value[0]);
-  violationb.value[0] = v;
+  violationa.value[0] = orFold(logic, pviol_clka.value[0], tviol, kPortABits);
+  violationb.value[0] = orFold(logic, pviol_clkb.value[0], tviol + kPortABits, kCheckedBits - kPortABits);
 }
 
 // Two clock edges less than 1 ns apart while both ports touch the shared
