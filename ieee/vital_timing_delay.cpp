@@ -202,12 +202,15 @@ void Ieee_vital_timing::G9u(Tova__s7*, Tova__s1*, int outOffset, int, Tova__s2* 
   driveTransport(outDriver, outOffset, signalValue(inSig, inValueOffset), twire);
 }
 
+// A new value that is a bit decides the delay alone: the last value is read
+// only for the others.
 void Ieee_vital_timing::G9D(Tova__s7*, Tova__s1*, int outOffset, int, Tova__s2* outDriver, Tova__s1* inSig, int,
                             int inValueOffset, const char* twire) {
   static Tova__s4 VvP("delay", TovaStandardPkg::Time, nullptr, true);
-  TimeVar delay(VvP, kTimeLeft);
+  TimeVar delay(VvP);
   const char value = signalValue(inSig, inValueOffset);
-  delay = G7y(value, lastValue(inSig, inValueOffset), twire);
+  delay = isLow(value) || isHigh(value) ? calcDelay01(*this, value, value, twire)
+                                        : calcDelay01(*this, value, lastValue(inSig, inValueOffset), twire);
   driveTransport(outDriver, outOffset, value, delay);
 }
 

@@ -195,12 +195,16 @@ TEST(VitalTimingDelay, WireDelay01FollowsThePinAfterItsTransitionDelay) {
   w.s.step(w.pin, 20 * ns, '0');
   w.s.step(w.pin, 30 * ns, 'X');
   w.s.step(w.pin, 40 * ns, '1');
+  w.s.step(w.pin, 50 * ns, 'Z');  // from '1': tr10
   w.s.watch(w.ipd);
   const scenario::Result r = w.s.run(100 * ns);
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.reports.empty());
-  EXPECT_EQ(w.s.events(w.ipd),
-            (scenario::Events{{12 * ns, 0, '1'}, {23 * ns, 0, '0'}, {32 * ns, 0, 'X'}, {42 * ns, 0, '1'}}));
+  EXPECT_EQ(w.s.events(w.ipd), (scenario::Events{{12 * ns, 0, '1'},
+                                                 {23 * ns, 0, '0'},
+                                                 {32 * ns, 0, 'X'},
+                                                 {42 * ns, 0, '1'},
+                                                 {53 * ns, 0, 'Z'}}));
 }
 
 TEST(VitalTimingDelay, WireDelayIsTransport) {
