@@ -20,8 +20,33 @@ inline constexpr std::uint64_t kMask = 0xFAFAFAFAFAFAFAFAull;
 inline constexpr std::uint64_t kBit = 0x0202020202020202ull;
 inline constexpr std::uint64_t kValue = 0x0101010101010101ull;
 
-// Eight or more elements, a word at a time (std_logic_bits.cpp).
-bool plainValueOfWords(const char* a, int n, std::uint64_t* value);
+// Eight or more elements, a word at a time.
+inline bool plainValueOfWords(const char* a, int n, std::uint64_t* value) {
+  // One multiplication gathers the value bits of eight elements.
+  constexpr std::uint64_t kGather = 0x8040201008040201ull;
+  if (n > 64) return false;
+  std::uint64_t v = 0;
+  std::uint64_t other = 0;  // nonzero once an element is no plain bit
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, a + i, 8);
+    other |= (w & kMask) ^ kBit;
+    v = (v << 8) | (((w & kValue) * kGather) >> 56);
+  }
+  if (const int rest = n - i) {
+    // The last eight elements, keeping the rest that the words left.
+    const int drop = 8 - rest;
+    std::uint64_t w;
+    std::memcpy(&w, a + n - 8, 8);
+    w >>= 8 * drop;
+    other |= (w & kMask) ^ (kBit >> (8 * drop));
+    v = (v << rest) | ((((w & kValue) * kGather) >> 56) >> drop);
+  }
+  if (other) return false;
+  *value = v;
+  return true;
+}
 
 // The value of n elements (at most 64) made only of '0', '1', 'L' and 'H',
 // the first element the highest bit; false when they hold anything else.

@@ -22,7 +22,7 @@ class Ieee_std_logic_unsigned : public Tova__s6 {
     if (n <= 0 || n > 62 || !std_logic_bits::plainValue(L, n, &l)) return addThroughArith(out, L, LB, R);
     char* sum = TovaMemPool::getTransientMemory(static_cast<std::size_t>(n));
     std_logic_bits::writeBits(sum, l + static_cast<std::uint64_t>(static_cast<std::int64_t>(R)), n);
-    out->setConstraints(LB->left, LB->right, LB->direction);
+    *out = *LB;
     return sum;
   }
   char* Add34(TovaConstraints* out, int L, const char* R, const TovaConstraints* RB);
