@@ -258,12 +258,6 @@ EqualScan scanEqual(const char* longer, int ll, const char* shorter, int sl) {
   return EqualScan{metaLonger != 0, metaShorter != 0, differ != 0};
 }
 
-EqualScan scanEqualAny(const char* a, int la, const char* b, int lb) {
-  if (la >= lb) return scanEqual(a, la, b, lb);
-  EqualScan s = scanEqual(b, lb, a, la);
-  return EqualScan{s.metaShorter, s.metaLonger, s.differ};
-}
-
 // "=" of the native UNSIGNED body (it runs on every counter test of the
 // design units): any metavalue decides alone, both operands holding one
 // comparing equal and one alone not; otherwise numeric equality.
@@ -326,12 +320,11 @@ char compareUU(Arith& p, Tova__s4& length, Op op, const char* L, const TovaConst
                const TovaConstraints* RB) {
   // Operands of plain bits: zero extension and "=" or "/=" are numeric
   // equality, which one pass decides without the conversions.
-  if (op == Op::Equal || op == Op::NotEqual) {
-    EqualScan s = scanEqualAny(L, LB->length(), R, RB->length());
-    if (!s.metaLonger && !s.metaShorter) {
-      setInt(length, p.FP(LB->length(), RB->length()));
-      return (op == Op::Equal) != s.differ;
-    }
+  bool equal;
+  if ((op == Op::Equal || op == Op::NotEqual) &&
+      std_logic_bits::plainEqual(L, LB->length(), R, RB->length(), &equal)) {
+    setInt(length, p.FP(LB->length(), RB->length()));
+    return (op == Op::Equal) == equal;
   }
   return compareVectors(p, length, p.FP(LB->length(), RB->length()), &Arith::Conv_Unsigned_ZeroExt,
                         &Arith::Conv_Unsigned_ZeroExt, Domain::Unsigned, op, L, LB, R, RB);
