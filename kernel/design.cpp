@@ -3,9 +3,9 @@
 
 #include "scheduler.h"
 
-namespace {
+TovaKernel tovaKernelObject;
 
-TovaKernel kernelObject;
+namespace {
 
 // Designs of earlier initDesign calls stay reachable: their objects hold
 // pointers into each other and are never freed.
@@ -16,7 +16,6 @@ std::vector<std::unique_ptr<TovaDesign>>& designs() {
 
 }  // namespace
 
-TovaKernel* globalKernel = &kernelObject;
 TovaDesign* globalDesign = nullptr;
 
 void TovaDesign::initDesign() {

@@ -66,5 +66,8 @@ class TovaDesign {
   std::vector<TovaConfigDecl*> configurations_;
 };
 
-extern TovaKernel* globalKernel;
+// The one kernel object. Its pointer is a constant, so that reaching a
+// member through it costs no load.
+extern TovaKernel tovaKernelObject;
+inline TovaKernel* const globalKernel = &tovaKernelObject;
 extern TovaDesign* globalDesign;
