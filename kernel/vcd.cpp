@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
+
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -127,6 +129,11 @@ const TovaVcdWriter::Letters& TovaVcdWriter::lettersOf(const TovaType* type) {
           break;
         }
     }
+    for (int code = 0; code < '0'; code += 2)  // below '0', so that no byte carries into the next
+      if (l.letter[static_cast<std::size_t>(code)] == '0' && l.letter[static_cast<std::size_t>(code) + 1] == '1') {
+        l.zeroCode = code;
+        break;
+      }
   }
   return l;
 }
@@ -198,6 +205,13 @@ void TovaVcdWriter::declareSignal(const Tova__s1* s) {
     v.letters = letters ? letters->letter.data() : nullptr;
     v.canon = letters && letters->shared ? letters->canon.data() : nullptr;
     v.size = static_cast<std::uint32_t>(letters ? s->elementCount() : net->elemSize);
+    if (letters && letters->zeroCode >= 0) {
+      // Codes c and c + 1 differ only in their lowest bit; the letters are c + ('0' - c).
+      v.bitCodes = kEachByte * static_cast<std::uint64_t>(letters->zeroCode);
+      v.bitLetters = kEachByte * static_cast<std::uint64_t>('0' - letters->zeroCode);
+    } else {
+      v.bitCodes = ~std::uint64_t{0};  // matches no word
+    }
     std::string tail = concat({v.form == Form::Letter ? "" : " ", id, "\n"});
     tail.copy(v.tail.data(), v.tail.size());
     v.tailSize = static_cast<std::uint8_t>(tail.size());
@@ -257,8 +271,16 @@ inline char* TovaVcdWriter::line(const Var& v, char* out) {
     case Form::Letters: {
       *out++ = 'b';
       std::uint32_t i = 0;
-      for (; i + 8 <= size; i += 8)  // in blocks the compiler unrolls
-        for (std::uint32_t j = i; j < i + 8; ++j) out[j] = letters[value[j]];
+      for (; i + 8 <= size; i += 8) {
+        std::uint64_t codes;
+        std::memcpy(&codes, value + i, 8);
+        if ((codes & ~kEachByte) == v.bitCodes) {
+          codes += v.bitLetters;
+          std::memcpy(out + i, &codes, 8);
+        } else {
+          for (std::uint32_t j = i; j < i + 8; ++j) out[j] = letters[value[j]];
+        }
+      }
       for (; i < size; ++i) out[i] = letters[value[i]];
       out += size;
       break;

@@ -50,12 +50,18 @@ class TovaVcdWriter {
     bool lastOfNet;  // the last of its net's variables
     std::uint8_t tailSize;
     std::array<char, 8> tail;  // the blank before the id (but for Letter), the id and the newline
+    // Letters: eight elements that all hold one of the two codes written
+    // '0' and '1' turn into their letters with one addition (see Letters).
+    std::uint64_t bitCodes;
+    std::uint64_t bitLetters;
   };
   // Per character enumeration: the letters, and codes that share a letter.
   struct Letters {
     std::array<char, 256> letter;
     std::array<unsigned char, 256> canon;
     bool shared = false;
+    // An even code written '0' whose successor is written '1', else -1.
+    int zeroCode = -1;
   };
 
   void declareRegion(const Tova__s6* region);

@@ -621,6 +621,44 @@ TEST(Waveform, EachFormOfValueIsWrittenOnlyWhenItsTextChanges) {
   std::remove(path.c_str());
 }
 
+// A std_logic vector as letters: words of only '0' and '1', words with any
+// other value among them, and the elements past the last whole word.
+TEST(Waveform, VectorLettersAreExactForEveryValue) {
+  const std::vector<std::string> values = {
+      "01101001100101101011",  // plain bits throughout
+      "0110100110L101101011",  // an L in the second word
+      "HHHHHHHH0000000011UX",  // H fills a word; metavalues in the rest
+      "-WZ0101010101010101L",  // every other letter
+      "11111111111111111111",
+  };
+  const std::string letters = "UX01ZWLH-";
+  Mini m;
+  Tova__s1* v = m.vector("v", 20);
+  Tova__s2* d = nullptr;
+  Probe* p = m.process([&](Probe& self) {
+    const int step = self.resumeState++;
+    if (step > 0 && step <= static_cast<int>(values.size())) {
+      const std::string& text = values[static_cast<std::size_t>(step - 1)];
+      for (std::size_t i = 0; i < text.size(); ++i) d->stage[i] = static_cast<char>(letters.find(text[i]));
+      d->__f25();
+    }
+    globalKernel->processWait(&self, 10 * ns);
+  });
+  d = new Tova__s2(p, v, nullptr);
+  d->__f5();
+  std::string path = testing::TempDir() + "letters_" + std::to_string(getpid()) + ".vcd";
+  EXPECT_EQ(m.run("--stop-time=60ns", ("--vcd=" + path).c_str()), 0);
+  std::string expected = "#0\n$dumpvars\nb" + std::string(20, 'U') + " !\n$end\n";
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    expected += '#';
+    expected += std::to_string((i + 1) * 10 * ns) + "\nb" + values[i] + " !\n";
+  }
+  expected += "#60000000\n";
+  std::string text = waveform(path);
+  EXPECT_EQ(text.substr(text.find("#0\n")), expected);
+  std::remove(path.c_str());
+}
+
 // Time stamps kept in part from the stamp before: across the ends of eight
 // digits, by one and by more, and where a carry adds a digit.
 TEST(Waveform, TimeStampsAreExactAcrossDigitBoundaries) {
