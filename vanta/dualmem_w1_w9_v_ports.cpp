@@ -2,6 +2,7 @@
 // timing checks, the two ports' clock-edge operations by write mode with
 // their collisions, and the outputs through their path delays.
 #include <string>
+#include <utility>
 
 #include "cellpkg.h"
 #include "dualmem_w1_w9_v_behavior.h"
@@ -138,9 +139,12 @@ namespace {
 // '0' leaves the OR before it as it is once that is 'U', 'X', '0' or '1',
 // as the first "or" makes it: when every flag is '0', as nearly always,
 // the fold is that first "or".
-char orFold(Ieee_std_logic_1164& logic, char first, const Tova__s4* flags, int count) {
-  int others = 0;
-  for (int k = 0; k < count; ++k) others |= flags[k].value[0] ^ SL::Zero;
+// The test reads the flags unrolled, independently of one another.
+template <int count>
+char orFold(Ieee_std_logic_1164& logic, char first, const Tova__s4* flags) {
+  const int others = [&]<int... k>(std::integer_sequence<int, k...>) {
+    return ((flags[k].value[0] ^ SL::Zero) | ...);
+  }(std::make_integer_sequence<int, count>());
   if (!others) return logic.G1g(first, SL::Zero);
   char v = first;
   for (int k = 0; k < count; ++k) v = logic.G1g(v, flags[k].value[0]);
@@ -152,8 +156,8 @@ char orFold(Ieee_std_logic_1164& logic, char first, const Tova__s4* flags, int c
 // The OR of each port's flags, left to right through std_logic_1164.
 void Behavior::portViolations() {
   Ieee_std_logic_1164& logic = *IeeeStd_logic_1164;
-  violationa.value[0] = orFold(logic, pviol_clka.value[0], tviol, kPortABits);
-  violationb.value[0] = orFold(logic, pviol_clkb.value[0], tviol + kPortABits, kCheckedBits - kPortABits);
+  violationa.value[0] = orFold<kPortABits>(logic, pviol_clka.value[0], tviol);
+  violationb.value[0] = orFold<kCheckedBits - kPortABits>(logic, pviol_clkb.value[0], tviol + kPortABits);
 }
 
 // Two clock edges less than 1 ns apart while both ports touch the shared
