@@ -94,7 +94,8 @@ struct LaterThan {
 
 void TovaScheduler::pushHeap(TovaTransaction* t) {
   heap_.push_back(t);
-  std::push_heap(heap_.begin(), heap_.end(), LaterThan{});
+  // A lone entry is a heap already: the common case of one clock.
+  if (heap_.size() > 1) std::push_heap(heap_.begin(), heap_.end(), LaterThan{});
 }
 
 TovaTransaction* TovaScheduler::popHeap() {
