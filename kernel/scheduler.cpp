@@ -177,10 +177,6 @@ void TovaScheduler::updateElement(TovaNet* net, int e) {
   setEffective(net, e, drivingValue(net, e, &resolved));
 }
 
-void TovaScheduler::wakeWaiters(const TovaElement& el) {
-  for (TovaWaitInfo* w : el.waiters)
-    if (w->armed()) resume(w->process());
-}
 
 void TovaScheduler::updateSignals() {
   for (std::size_t i = 0; i < dirty_.size(); ++i) updateElement(dirty_[i].first, dirty_[i].second);

@@ -262,7 +262,10 @@ class TovaScheduler {
     }
   }
   // Resumes the processes whose armed wait records cover an element with an event.
-  void wakeWaiters(const TovaElement& el);
+  void wakeWaiters(const TovaElement& el) {
+    for (TovaWaitInfo* w : el.waiters)
+      if (w->armed()) resume(w->process());
+  }
   // The value the sources of element e give, resolved when there are several.
   const char* drivingValue(const TovaNet* net, int e, char* resolved) {
     const std::vector<TovaSource>& src = net->elements[e].sources;
