@@ -141,26 +141,6 @@ bool TovaScheduler::pending() const {
 
 // ---- one cycle
 
-void TovaScheduler::applyTransaction(TovaTransaction* t) {
-  if (!t->dead) {
-    if (!t->driver) {
-      t->process->wakeup_ = nullptr;
-      resume(t->process);
-    } else {
-      Tova__s2* d = t->driver;
-      int e = t->element;
-      // Earlier transactions of the element were applied or deleted, so
-      // this one heads its list.
-      d->pending_[e] = t->next;
-      if (!t->next) --d->busyElements_;
-      char* driving = d->driving_.data() + static_cast<std::size_t>(e) * d->elemSize_;
-      copyElement(driving, reinterpret_cast<const char*>(&t->value), static_cast<std::size_t>(d->elemSize_));
-      driven(d->net_, d->base_ + e, driving);
-    }
-  }
-  freeTransaction(t);
-}
-
 const char* TovaScheduler::resolvedValue(const TovaNet* net, int e, char* resolved) {
   const std::vector<TovaSource>& src = net->elements[e].sources;
   resolveBuffer_.resize(src.size());

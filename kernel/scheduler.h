@@ -218,7 +218,26 @@ class TovaScheduler {
   }
   // Frees the deleted transactions at the top of the heap.
   void dropDead();
-  void applyTransaction(TovaTransaction* t);
+  // A due transaction or wake-up; deleted ones are only freed.
+  void applyTransaction(TovaTransaction* t) {
+    if (!t->dead) {
+      if (!t->driver) {
+        t->process->wakeup_ = nullptr;
+        resume(t->process);
+      } else {
+        Tova__s2* d = t->driver;
+        int e = t->element;
+        // Earlier transactions of the element were applied or deleted, so
+        // this one heads its list.
+        d->pending_[e] = t->next;
+        if (!t->next) --d->busyElements_;
+        char* driving = d->driving_.data() + static_cast<std::size_t>(e) * d->elemSize_;
+        copyElement(driving, reinterpret_cast<const char*>(&t->value), static_cast<std::size_t>(d->elemSize_));
+        driven(d->net_, d->base_ + e, driving);
+      }
+    }
+    freeTransaction(t);
+  }
   // The slot value of element e of driver d, if delta list entry number
   // entry still holds it (a later entry may have replaced it).
   void applySlot(Tova__s2* d, int e, std::uint32_t entry) {
