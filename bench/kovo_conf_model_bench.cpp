@@ -56,27 +56,28 @@ void BM_SnapshotAgainstModel(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotAgainstModel)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The waveform to a file, the same path each iteration (so each run replaces
-// the file the one before wrote), or with argument 1 to /dev/null: the
-// writer's own cost, without the file system's.
+// The waveform to a new file each iteration (argument 0); to the same path
+// each iteration, so that each run replaces the file the one before wrote
+// (1); or to /dev/null (2): the writer's own cost, without the file system's.
 void BM_SnapshotWithWaveform(benchmark::State& state) {
-  const bool toFile = state.range(0) == 0;
-  std::string path = toFile ? "/tmp/kovo_conf_model_bench_" + std::to_string(getpid()) + ".vcd" : "/dev/null";
-  state.SetLabel(toFile ? "to a file" : "to /dev/null");
+  const long mode = state.range(0);
+  std::string path = mode == 2 ? "/dev/null" : "/tmp/kovo_conf_model_bench_" + std::to_string(getpid()) + ".vcd";
+  state.SetLabel(mode == 0 ? "to a new file" : mode == 1 ? "replacing a file" : "to /dev/null");
   double with = 0, without = 0;
   for (auto _ : state) {
+    if (mode == 0) std::remove(path.c_str());
     double s = snapshotSeconds(path);
     state.SetIterationTime(s);
     with += s;
     without += snapshotSeconds();
   }
-  if (toFile) std::remove(path.c_str());
+  if (mode != 2) std::remove(path.c_str());
   double n = static_cast<double>(state.iterations());
   state.counters["ns/period"] = with / n / kPeriods * 1e9;
   state.counters["waveform ns/period"] = (with - without) / n / kPeriods * 1e9;
   state.counters["waveform share"] = (with - without) / without;
 }
-BENCHMARK(BM_SnapshotWithWaveform)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotWithWaveform)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
