@@ -14,7 +14,7 @@
 constinit TovaSchedulerStorage tovaScheduler;
 
 TovaNet::TovaNet(Tova__s1* s)
-    : TovaNetEvents{0, s->elementCount()}, signal(s), value(s->value), elemSize(s->elementSize()),
+    : TovaNetEvents{0, s->elementCount()}, signal(s), elemSize(s->elementSize()),
       prev(s->value, s->value + static_cast<std::size_t>(s->elementCount()) * s->elementSize()),
       elements(static_cast<std::size_t>(s->elementCount())) {
   const TovaType* t = s->type;

@@ -56,7 +56,6 @@ struct TovaNet : TovaNetEvents {
   explicit TovaNet(Tova__s1* signal);
 
   Tova__s1* signal;
-  char* value;  // the signal's storage, which never moves
   int elemSize;
   std::vector<char> prev;
   std::vector<TovaElement> elements;
@@ -265,7 +264,7 @@ class TovaScheduler {
   // The new effective value of element e; a change is an event.
   void setEffective(TovaNet* net, int e, const char* next) {
     const std::size_t es = static_cast<std::size_t>(net->elemSize);
-    char* value = net->value + e * es;
+    char* value = net->signal->value + e * es;
     if (sameElement(value, next, es)) return;
     TovaElement& el = net->elements[e];
     copyElement(net->prev.data() + e * es, value, es);
