@@ -157,7 +157,6 @@ void TovaScheduler::updateElement(TovaNet* net, int e) {
   setEffective(net, e, drivingValue(net, e, &resolved));
 }
 
-
 void TovaScheduler::updateSignals() {
   for (std::size_t i = 0; i < dirty_.size(); ++i) updateElement(dirty_[i].first, dirty_[i].second);
   dirty_.clear();

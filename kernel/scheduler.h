@@ -159,16 +159,14 @@ class TovaScheduler {
   }
   void schedule(TovaTransaction* t) {
     if (t->time == now_)
-      deltaNext_.push(TovaDeltaItem{{t}, 0, 0});
+      deltaNext_.push(TovaDeltaItem{.transaction = t, .first = 0, .count = 0});
     else
       pushHeap(t);
   }
   // Slot values of a driver for the next delta; returns the number of
   // their entry in the delta list.
   std::uint32_t scheduleNext(Tova__s2* driver, int first, int count) {
-    TovaDeltaItem item{{nullptr}, first, count};
-    item.driver = driver;
-    return deltaNext_.push(item);
+    return deltaNext_.push(TovaDeltaItem{.driver = driver, .first = first, .count = count});
   }
   // Entry number entry, the last one made, applies only count elements.
   void narrowNext(std::uint32_t entry, int count) { deltaNext_[entry - 1].count = count; }
