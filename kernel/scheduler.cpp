@@ -192,6 +192,10 @@ void TovaScheduler::simulationCycle() {
         applyTransaction(item.transaction);
         continue;
       }
+      if (item.count == 1) {
+        applySlot(item.driver, item.first, i + 1);  // the common scalar
+        continue;
+      }
       for (int e = item.first; e < item.first + item.count; ++e) applySlot(item.driver, e, i + 1);
     }
     deltaNow_.clear();
