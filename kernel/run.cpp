@@ -33,10 +33,11 @@ struct RunOptions {
   std::string bad;  // the message for a bad command line
 };
 
+// The program's name as shown: the last part of argv[0], escaped.
 std::string programName(int argc, char** argv) {
-  std::string name = argc > 0 && argv[0] ? argv[0] : "tovaengine";
-  std::size_t slash = name.rfind('/');
-  return slash == std::string::npos ? name : name.substr(slash + 1);
+  std::string_view path = argc > 0 && argv[0] ? argv[0] : "";
+  std::string_view name = path.substr(path.rfind('/') + 1);
+  return name.empty() ? "tovaengine" : escaped(name);
 }
 
 bool parseLevel(std::string_view v, int* level) {
@@ -113,28 +114,11 @@ void printOut(std::string_view text) {
   out.flush();
 }
 
-// Control characters of an argument shown escaped, so that the message
-// stays one line and reaches the terminal as text.
-std::string escaped(std::string_view text) {
-  static const char hex[] = "0123456789abcdef";
-  std::string out;
-  for (char c : text) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (c == '\n') out += "\\n";
-    else if (c == '\t') out += "\\t";
-    else if (c == '\r') out += "\\r";
-    else if (u < 0x20 || u == 0x7f) out += {'\\', 'x', hex[u >> 4], hex[u & 15]};
-    else out += c;
-  }
-  return out;
-}
-
 // Prints the message for a bad command line, or the help or version text;
 // returns the exit status, or -1 when the run goes on.
 int handleOptions(const RunOptions& o, const std::string& program) {
   if (!o.bad.empty()) {
-    std::string name = escaped(program);
-    std::fprintf(stderr, "%s: %s; see '%s --help'\n", name.c_str(), escaped(o.bad).c_str(), name.c_str());
+    std::fprintf(stderr, "%s: %s; see '%s --help'\n", program.c_str(), escaped(o.bad).c_str(), program.c_str());
     return 2;
   }
   if (o.help) {

@@ -106,7 +106,7 @@ TovaVcdWriter::TovaVcdWriter(const std::string& path) {
   if (path == "-")
     out_ = std::make_unique<TovaOutput>(1, "the waveform on standard output");
   else
-    out_ = TovaOutput::create(path, "the waveform file " + path);
+    out_ = TovaOutput::create(path, "the waveform file " + escaped(path));
 }
 
 // An element of an enumeration of character literals is written as its

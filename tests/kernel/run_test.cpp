@@ -16,19 +16,26 @@ struct RunResult {
   std::string out, err;
 };
 
-RunResult runWith(std::vector<std::string> args) {
+// The run with argv[0] set to program.
+RunResult runAs(const std::string& program, std::vector<std::string> args) {
   TovaConfigDecl* configuration = nullptr;
   TestDesignRoot* root = buildTestDesign(&configuration);
-  args.insert(args.begin(), "test_design");
+  args.insert(args.begin(), program);
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  int status = globalKernel->runTcl(configuration, root, "_top", static_cast<int>(args.size()), argv.data());
+  int status = 1;  // a hard error, as the entry reports it
+  try {
+    status = globalKernel->runTcl(configuration, root, "_top", static_cast<int>(args.size()), argv.data());
+  } catch (const TovaError&) {
+  }
   std::string out = testing::internal::GetCapturedStdout();
   return RunResult{status, out, testing::internal::GetCapturedStderr()};
 }
+
+RunResult runWith(std::vector<std::string> args) { return runAs("test_design", std::move(args)); }
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -96,6 +103,32 @@ TEST(CommandLine, ControlCharactersOfABadArgumentAreShownEscaped) {
     EXPECT_EQ(std::count_if(r.err.begin(), r.err.end() - 1, [](char ch) { return ch < 0x20 || ch == 0x7f; }), 0)
         << r.err;
   }
+}
+
+TEST(CommandLine, TheProgramNameIsShownEscapedAndNeverEmpty) {
+  struct Case {
+    const char* argv0;
+    const char* shown;
+  } cases[] = {{"/opt/sim/bin/ft_tb_vhd_sim", "ft_tb_vhd_sim"},
+               {"", "tovaengine"},
+               {"/opt/sim/bin/", "tovaengine"},
+               {"run\x1b]0;owned\x07\xc2\x9b" "2J\xff", "run\\x1b]0;owned\\x07\\xc2\\x9b" "2J\\xff"},
+               {"sim\xc3\xa9", "sim\xc3\xa9"}};
+  for (const Case& c : cases) {
+    RunResult version = runAs(c.argv0, {"--version"});
+    EXPECT_EQ(version.out, std::string(c.shown) + " (tovaengine 1.0)\n") << c.shown;
+    RunResult help = runAs(c.argv0, {"--help"});
+    EXPECT_EQ(help.out.rfind(std::string("Usage: ") + c.shown + " [OPTION]...\n", 0), 0u) << help.out;
+    RunResult bad = runAs(c.argv0, {"--frobnicate"});
+    EXPECT_EQ(bad.err, std::string(c.shown) + ": unknown argument '--frobnicate'; see '" + c.shown + " --help'\n");
+  }
+}
+
+TEST(CommandLine, AWaveformPathIsShownEscapedInTheFatalLine) {
+  RunResult r = runWith({"--vcd=/nonexistent-directory/\x1b[2J\x9b.vcd"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("cannot write the waveform file /nonexistent-directory/\\x1b[2J\\x9b.vcd: "), std::string::npos)
+      << r.err;
 }
 
 TEST(CommandLine, AFractionIsExactOrRejected) {

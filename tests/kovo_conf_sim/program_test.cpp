@@ -131,4 +131,22 @@ TEST(KovoConfSimProgram, CommandLineGoesToTheKernel) {
   EXPECT_NE(help.out.find("kovo_conf_sim"), std::string::npos) << help.out;
 }
 
+TEST(KovoConfSimProgram, AProgramNameWithControlsIsShownEscaped) {
+  // Started through a link whose name holds an escape sequence, a C1 CSI
+  // and a byte that is no UTF-8.
+  const std::string link = tempPath("_\x1b[2J\xc2\x9b" "31m\xff");
+  std::remove(link.c_str());
+  ASSERT_EQ(symlink(KOVO_CONF_SIM_PROGRAM, link.c_str()), 0);
+  const std::string shown = "kovo_conf_sim_" + std::to_string(getpid()) + "_" +
+                            testing::UnitTest::GetInstance()->current_test_info()->name() + "_\\x1b[2J\\xc2\\x9b31m\\xff";
+  ProgramRun bad = ::runProgram(link, "escaped_name", "--frobnicate");
+  ProgramRun help = ::runProgram(link, "escaped_name", "--help");
+  ProgramRun version = ::runProgram(link, "escaped_name", "--version");
+  std::remove(link.c_str());
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err, shown + ": unknown argument '--frobnicate'; see '" + shown + " --help'\n");
+  EXPECT_EQ(help.out.rfind("Usage: " + shown + " [OPTION]...\n", 0), 0u) << help.out;
+  EXPECT_EQ(version.out, shown + " (tovaengine 1.0)\n");
+}
+
 }  // namespace
