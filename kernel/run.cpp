@@ -70,7 +70,10 @@ RunOptions parseOptions(int argc, char** argv) {
     } else if (isFlag && hasValue) {
       fail("option '" + std::string(name) + "' takes no value");
     } else if (name == "--stop-time") {
-      if (!parseTime(value, &o.stopTime)) fail("bad time '" + std::string(value) + "' for --stop-time");
+      ParsedTime t = parseTime(value, &o.stopTime);
+      if (t != ParsedTime::Valid)
+        fail("bad time '" + std::string(value) + "' for --stop-time" +
+             (t == ParsedTime::UnitMissing ? ": the unit is missing (fs ps ns us ms sec min hr)" : ""));
       o.hasStopTime = true;
     } else if (name == "--vcd") {
       o.vcdPath = std::string(value);

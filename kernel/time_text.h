@@ -16,6 +16,8 @@ std::span<const TovaTimeUnit> timeUnits();
 
 // "140 ns": the largest unit that divides the time exactly.
 std::string formatTime(long long fs);
-// "10us", "2.5 ms", "300ns" to femtoseconds; false for anything else, a
-// negative value, a fraction of a femtosecond or an overflow.
-bool parseTime(std::string_view text, long long* fs);
+enum class ParsedTime { Valid, Invalid, UnitMissing };
+// "10us", "2.5 ms", "300ns", "1US" (units in any case) to femtoseconds;
+// Invalid for anything else, a negative value, a fraction of a femtosecond
+// or an overflow; UnitMissing for a number alone.
+ParsedTime parseTime(std::string_view text, long long* fs);

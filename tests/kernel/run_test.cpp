@@ -131,6 +131,23 @@ TEST(CommandLine, AWaveformPathIsShownEscapedInTheFatalLine) {
       << r.err;
 }
 
+TEST(CommandLine, TimeUnitsInAnyCaseAndAMissingUnitNamed) {
+  for (const char* t : {"--stop-time=1US", "--stop-time=5 Ns", "--stop-time=2 FS", "--stop-time=0 Hr",
+                        "--stop-time=0MIN", "--stop-time=0 Sec"})
+    EXPECT_EQ(runWith({t, "--assert-level=none"}).status, 0) << t;
+  RunResult upper = runWith({"--stop-time=1US", "--stats"});
+  EXPECT_NE(upper.err.find("simulated time: 1 us\n"), std::string::npos) << upper.err;
+  for (const char* t : {"5", "1.5", "5 "}) {
+    RunResult r = runWith({std::string("--stop-time=") + t});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, std::string("test_design: bad time '") + t +
+                         "' for --stop-time: the unit is missing (fs ps ns us ms sec min hr); see 'test_design --help'\n");
+  }
+  // Anything else is only a bad time.
+  EXPECT_EQ(runWith({"--stop-time=5 nsec"}).err,
+            "test_design: bad time '5 nsec' for --stop-time; see 'test_design --help'\n");
+}
+
 TEST(CommandLine, AFractionIsExactOrRejected) {
   struct Case {
     const char* time;
