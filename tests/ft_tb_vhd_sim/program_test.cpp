@@ -192,6 +192,16 @@ TEST(Program, ListShowsTheBenchLoaderFlashAndRamProcessesInOrder) {
   EXPECT_NE(r.out.find("port out reconf_b: std_logic  => :ft_tb_vhd:uut:fpga_ctrl(2)"), std::string::npos);
   EXPECT_NE(r.out.find("port out md: std_logic  => :ft_tb_vhd:uut:fpga_ctrl(0)"), std::string::npos);
   EXPECT_NE(r.out.find("port out mw_n: std_logic  => :ft_tb_vhd:uut:fpga_ctrl(3)"), std::string::npos);
+  // Generic values of every shape the RAM has: the mapped ones, the defaults.
+  for (const char* generic :
+       {"generic step: INTEGER := 4\n", "generic sim: std_logic := '1'\n", "generic xon: BOOLEAN := FALSE\n",
+        "generic tipd_clka: VitalDelayType01(0 to 1) := (0 fs, 0 fs)\n",
+        "generic tipd_dia: VitalDelayArrayType01(0 downto 0) := (0 => (0 fs, 0 fs))\n",
+        "generic tsetup_dib_clkb_negedge_posedge: VitalDelayArrayType(7 downto 0) := (0 fs, 0 fs, 0 fs, 0 fs, 0 fs, "
+        "0 fs, 0 fs, 0 fs)\n",
+        "generic tpw_clka_negedge: VitalDelayType := 0 fs\n", "generic init_b: BIT_VECTOR(0 to 11) := \"000000000000\"\n",
+        "generic write_mode_a: STRING(1 to 10) := \"READ_FIRST\"\n"})
+    EXPECT_NE(r.out.find(generic), std::string::npos) << generic;
 }
 
 }  // namespace

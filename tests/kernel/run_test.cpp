@@ -61,11 +61,21 @@ TEST(TestDesign, ListingNamesEveryRegionSignalAndProcess) {
   for (const char* expected :
        {"region :top: top(tb)", "signal clk: std_logic", "signal bus_s: std_logic_vector(3 downto 0)",
         "signal ctrl: std_logic_vector(1 downto 0)", "signal shared: std_logic", "constant driver constDriverFor_load",
-        "region :top:u: counter(rtl)", "generic step: INTEGER", "port in clk: std_logic  => :top:clk",
+        "region :top:u: counter(rtl)", "generic step: INTEGER := 2\n", "port in clk: std_logic  => :top:clk",
         "port in en: std_logic  => :top:ctrl(1)", "port out q: std_logic_vector(3 downto 0)  => :top:bus_s",
         "port out ovf: std_logic\n", "signal cnt: std_logic_vector(3 downto 0)", "1 :top:_p30", "2 :top:_p31",
         "3 :top:p1", "4 :top:p2", "5 :top:u:_p10", "6 :top:u:_p18", "7 :top:u:_p19"})
     EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
+}
+
+TEST(TestDesign, ListingIgnoresTheRunOptions) {
+  std::string path = testing::TempDir() + "test_design_list.vcd";
+  std::remove(path.c_str());
+  RunResult r = runWith({"--list", "--vcd=" + path, "--stop-time=1 ns", "--stats", "--assert-level=note"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, runWith({"--list"}).out);
+  EXPECT_EQ(r.err, "");
+  EXPECT_FALSE(std::ifstream(path).good());
 }
 
 TEST(TestDesign, StatsAndAStopTimeBeforeAnyEvent) {
@@ -171,6 +181,9 @@ TEST(CommandLine, HelpListsEveryOptionAndTimesParse) {
   EXPECT_EQ(r.status, 0);
   for (const char* option : {"--stop-time=", "--vcd=", "--assert-level=", "--stats", "--list", "--help", "--version"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
+  EXPECT_NE(r.out.find("the run options\n                        (--vcd, --stop-time, --stats, --assert-level) are ignored"),
+            std::string::npos)
+      << r.out;
   RunResult v = runWith({"--version"});
   EXPECT_EQ(v.status, 0);
   EXPECT_NE(v.out.find("tovaengine"), std::string::npos);

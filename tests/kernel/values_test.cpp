@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "listing.h"
 #include "tova.h"
 
 namespace {
@@ -162,6 +163,63 @@ TEST(Types, ArrayShapesAndSizes) {
   EXPECT_EQ(TovaType::Mod(-7, 3), 2);
   EXPECT_EQ(TovaType::Rem(-7, 3), -1);
   EXPECT_EQ(TovaType::Mod(INT_MIN, -1), 0);
+}
+
+// Bytes of values of n bytes each, for the value texts below.
+template <class T>
+std::string bytesOf(std::initializer_list<T> values) {
+  std::string b;
+  for (T v : values) b.append(reinterpret_cast<const char*>(&v), sizeof v);
+  return b;
+}
+
+TEST(ValueText, ScalarsAsLiteralsCharacterArraysAsStringsOtherCompositesAsAggregates) {
+  using TS = TovaStandardPkg;
+  TovaEnumType ulogic("std_ulogic", "", "'U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-'");
+  TovaEnumType transition("VitalTransitionType", "", "tr01 tr10 tr0z trz1");
+  TovaPhysicalType delay("VitalDelayType", "", TS::Time);
+  TovaArrayType vector("std_logic_vector", "", &ulogic, TS::Natural);
+  TovaArrayType delays("VitalDelayArrayType", "", &delay, TS::Natural);
+  TovaArrayType pairBase("VitalDelayType01Base", "", TS::Time, &transition);
+  TovaArrayType pair("VitalDelayType01", "", &pairBase, 0, 1, Tova::To);
+  TovaArrayType pairs("VitalDelayArrayType01", "", &pair, TS::Natural);
+  TovaArrayType textBase("text_table", "", TS::Character, 2, false, TS::Natural, TS::Natural);
+  TovaArrayType text("text_2x3", "", true, &textBase, 0, 1, 1, 0, 2, 1);
+  TovaRecordType record("r", "", 3, "en", TS::Boolean, "level", &ulogic, "t", TS::Time);
+  TovaRecordType single("s", "", 1, "count", TS::Integer);
+  struct Case {
+    const TovaType* type;
+    std::string bytes;
+    std::vector<TovaConstraints> bounds;  // none: the type's own
+    const char* shown;
+  } cases[] = {
+      {TS::Integer, bytesOf({-4}), {}, "-4"},
+      {TS::Natural, bytesOf({2147483647}), {}, "2147483647"},
+      {TS::Boolean, "\1", {}, "TRUE"},
+      {TS::Bit, "\0", {}, "'0'"},
+      {&ulogic, "\3", {}, "'1'"},
+      {&transition, "\2", {}, "tr0z"},
+      {TS::Severity_level, "\3", {}, "FAILURE"},
+      {TS::Time, bytesOf({1000000LL}), {}, "1 ns"},
+      {&delay, bytesOf({0LL}), {}, "0 fs"},
+      {&delay, bytesOf({-1500LL}), {}, "-1500 fs"},
+      {TS::String, "A\"b", {{1, 3, 1, 3}}, "\"A\"\"b\""},
+      {TS::String, "", {{1, 0, 1, 0}}, "\"\""},
+      {TS::Bit_vector, std::string("\1\0\1\1", 4), {{3, 0, -1, 4}}, "\"1011\""},
+      {&vector, std::string("\0\1\2\3\4\10", 6), {{5, 0, -1, 6}}, "\"UX01Z-\""},
+      {&vector, "\11\377", {{1, 0, -1, 2}}, "\"??\""},  // no such values
+      {&delays, bytesOf({1000LL, 2000000LL}), {{1, 0, -1, 2}}, "(1 ps, 2 ns)"},
+      {&delays, bytesOf({5LL}), {{7, 7, -1, 1}}, "(7 => 5 fs)"},
+      {&delays, "", {{0, -1, 1, 0}}, "()"},
+      {&pair, bytesOf({1000000LL, 0LL}), {}, "(1 ns, 0 fs)"},
+      {&pairs, bytesOf({1LL, 2LL, 3LL, 4LL}), {{1, 0, -1, 2}}, "((1 fs, 2 fs), (3 fs, 4 fs))"},
+      {&pairs, bytesOf({1LL, 2LL}), {{0, 0, -1, 1}}, "(0 => (1 fs, 2 fs))"},
+      {&text, "abcdef", {}, "(\"abc\", \"def\")"},
+      {&record, std::string("\1\2\0\0\0\0\0\0", 8) + bytesOf({3000LL}), {}, "(TRUE, '0', 3 ps)"},
+      {&single, bytesOf({9}), {}, "(count => 9)"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(valueText(c.type, c.bytes.data(), c.bounds.empty() ? nullptr : c.bounds.data()), c.shown) << c.shown;
 }
 
 TEST(Concatenation, BoundsFollowTheLeftOperandOrTheIndexSubtype) {

@@ -91,8 +91,8 @@ TEST(KovoConfSimProgram, ListingShowsTheUnitItsSignalsAndFiveProcesses) {
   ASSERT_EQ(r.status, 0) << r.err;
   const char* const lines[] = {
       "region :kovo_conf: kovo_conf(Behavioral)  C:/labproj/KOVO_conf/kovo_conf.vhd:60\n",
-      "  generic step: INTEGER\n",
-      "  generic sim: std_logic\n",
+      "  generic step: INTEGER := 1\n",
+      "  generic sim: std_logic := '0'\n",
       "  port in clk: std_logic\n",
       "  port out mclk: std_logic\n",
       "  port out prog_b: std_logic\n",

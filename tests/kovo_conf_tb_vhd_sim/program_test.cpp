@@ -149,8 +149,8 @@ TEST(Program, ListShowsTheHierarchyPackageSignalsAndProcessesInOrder) {
   std::size_t at = 0;
   for (const char* expected :
        {"region :kovo_conf_tb_vhd: kovo_conf_tb_vhd(behavior)", "signal cntr: std_logic_vector(15 downto 0)",
-        "signal prog_b: std_logic", "region :kovo_conf_tb_vhd:uut: kovo_conf(Behavioral)", "generic step: INTEGER",
-        "generic sim: std_logic", "port in clk: std_logic  => :kovo_conf_tb_vhd:clk",
+        "signal prog_b: std_logic", "region :kovo_conf_tb_vhd:uut: kovo_conf(Behavioral)", "generic step: INTEGER := 1\n",
+        "generic sim: std_logic := '0'\n", "port in clk: std_logic  => :kovo_conf_tb_vhd:clk",
         "port inout fpga_ctrl: std_logic_vector(3 downto 0)  => :kovo_conf_tb_vhd:fpga_ctrl",
         "signal cntr: std_logic_vector(26 downto 0)", "package :cellcomps: CELLCOMPS", "signal gsr: std_logic",
         "signal jtag_user_tdo4_glbl: std_logic", "processes, in registration order:",
