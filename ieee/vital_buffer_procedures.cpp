@@ -25,9 +25,12 @@ bool falls(char edge) { return edge == 2 || edge == 4 || edge == 6 || edge == 8;
 
 template <bool Inverting>
 VitalBufferProcedure<Inverting>::VitalBufferProcedure() : nameBounds(TovaMemPool::getTovaConstraints(1)) {
+  Ieee_vital_primitives& p = primitives();
   declare(newvalue, "newvalue", &logic().UX01);
-  declare(glitch_data, "glitch_data", &primitives().GlitchDataType);
+  declare(glitch_data, "glitch_data", &p.GlitchDataType);
+  if constexpr (Inverting) declare(new_schd, "new_schd", &p.SchedType);
   declare(dly, "dly", TovaStandardPkg::Time);
+  declare(glch, "glch", TovaStandardPkg::Time);
 }
 
 template <bool Inverting>
@@ -77,10 +80,12 @@ template class VitalBufferProcedure<true>;
 
 // ---- VitalIDENT
 
-Ieee_vital_primitives::GdD::GdD() : nameBounds(TovaMemPool::getTovaConstraints(1)) {
+Ieee_vital_primitives::GdD::GdD()
+    : v2("v2", "", &logic().std_logic_vector, 0, 1, Tova::To), nameBounds(TovaMemPool::getTovaConstraints(1)) {
   declare(newvalue, "newvalue", &logic().UX01Z);
   declare(glitch_data, "glitch_data", &primitives().GlitchDataType);
   declare(dly, "dly", TovaStandardPkg::Time);
+  declare(glch, "glch", TovaStandardPkg::Time);
 }
 
 void Ieee_vital_primitives::GdD::set(Tova__s7* process_, Tova__s1* q, int qFirst, int qSecond, Tova__s2* qDriver,
@@ -150,10 +155,19 @@ VitalTriStateProcedure<F, InvertData, InvertEnable>::VitalTriStateProcedure()
     : nameBounds(TovaMemPool::getTovaConstraints(1)) {
   Ieee_vital_primitives& p = primitives();
   declare(newvalue, "newvalue", &logic().UX01Z);
+  if constexpr (InvertData) declare(new_schd, "new_schd", &p.SchedType);
   declare(glitch_data, "glitch_data", &p.GlitchDataType);
   declare(d_schd, "d_schd", &p.SchedType);
   declare(e1_schd, "e1_schd", &p.SchedType);
   declare(e0_schd, "e0_schd", &p.SchedType);
+  if constexpr (InvertData && InvertEnable) {
+    // VitalINVIF0 starts its inverted enable schedules at defschedtype.
+    declareInitial(ne1_schd, "ne1_schd", &p.SchedType, p.defschedtype.value);
+    declareInitial(ne0_schd, "ne0_schd", &p.SchedType, p.defschedtype.value);
+  } else if constexpr (InvertEnable) {
+    declare(ne1_schd, "ne1_schd", &p.SchedType);
+    declare(ne0_schd, "ne0_schd", &p.SchedType);
+  }
   declare(dly, "dly", TovaStandardPkg::Time);
   declare(glch, "glch", TovaStandardPkg::Time);
 }
@@ -171,6 +185,10 @@ void VitalTriStateProcedure<F, InvertData, InvertEnable>::set(Tova__s7* process_
   tpd_data_q = tpd_data_q_;
   tpd_enable_q = tpd_enable_q_;
   ResultZMap = ResultZMap_;
+  if constexpr (InvertData && InvertEnable) {
+    ne1_schd.reset(primitives().defschedtype.value);
+    ne0_schd.reset(primitives().defschedtype.value);
+  }
 }
 
 template <char (Ieee_vital_primitives::*F)(char, char, const char*), bool InvertData, bool InvertEnable>
@@ -202,15 +220,14 @@ void VitalTriStateProcedure<F, InvertData, InvertEnable>::delayedStep() {
   updateEnable(p.FFW(enable.signal, enable.first, enable.second));
   newvalue.value[0] = (p.*F)(data.value(), enable.value(), IeeeVital_timing->vitaldefaultresultzmap.value);
   // The schedules that GetSchedDelay takes: an inverting path's "not".
-  char ne1[40], ne0[40], nd[40];
   const char* e1 = e1_schd.value;
   const char* e0 = e0_schd.value;
   const char* d = d_schd.value;
-  if (InvertEnable) {
-    e1 = static_cast<const char*>(std::memcpy(ne1, p.F144(e1_schd.value), 40));
-    e0 = static_cast<const char*>(std::memcpy(ne0, p.F144(e0_schd.value), 40));
+  if constexpr (InvertEnable) {
+    e1 = static_cast<const char*>(std::memcpy(ne1_schd.value, p.F144(e1_schd.value), 40));
+    e0 = static_cast<const char*>(std::memcpy(ne0_schd.value, p.F144(e0_schd.value), 40));
   }
-  if (InvertData) d = static_cast<const char*>(std::memcpy(nd, p.F144(d_schd.value), 40));
+  if constexpr (InvertData) d = static_cast<const char*>(std::memcpy(new_schd.value, p.F144(d_schd.value), 40));
   long long newDelay = 0, glchDelay = 0;
   p.F100(process, newDelay, glchDelay, newvalue.value[0], p.FHy(glitch_data.value), d, e1, e0);
   setTime(dly, newDelay);
@@ -259,7 +276,7 @@ VitalVectorGateProcedure<Kind, Inverting>::VitalVectorGateProcedure() : nameBoun
   declareArray(lastdata, "lastdata", &logic().std_logic_vector);
   declareArray(data_edge, "data_edge", &p.EdgeArray);
   declareArray(data_schd, Kind == VitalVectorGate::Xor ? "datab_schd" : "data_schd", &p.SchedArray);
-  declareArray(datai_schd, "datai_schd", &p.SchedArray);
+  if constexpr (Kind == VitalVectorGate::Xor) declareArray(datai_schd, "datai_schd", &p.SchedArray);
   declare(newvalue, "newvalue", &logic().UX01);
   declare(glitch_data, "glitch_data", &p.GlitchDataType);
   declare(new_schd, "new_schd", &p.SchedType);
@@ -287,12 +304,19 @@ void VitalVectorGateProcedure<Kind, Inverting>::set(Tova__s7* process_, Tova__s1
   ResultMap = ResultMap_;
   const TovaConstraints& b = *DataBounds;
   resetArray(lastdata, b.left, b.right, b.direction, SL::U);
-  for (Tova__s4* v : {&data_edge, &data_schd}) {
-    v->resetConstr(b.left, b.right, b.direction);
-    v->setDefaultValue(nullptr);
+  data_edge.resetConstr(b.left, b.right, b.direction);
+  data_edge.setDefaultValue(nullptr);
+  if constexpr (Kind == VitalVectorGate::Xor) {
+    // The exclusive gates' schedules run 1 to Data's length; their
+    // elements are placed by Data's bounds all the same.
+    for (Tova__s4* v : {&data_schd, &datai_schd}) {
+      v->resetConstr(1, b.length(), Tova::To);
+      v->setDefaultValue(nullptr);
+    }
+  } else {
+    data_schd.resetConstr(b.left, b.right, b.direction);
+    data_schd.setDefaultValue(nullptr);
   }
-  datai_schd.resetConstr(0, Kind == VitalVectorGate::Xor ? b.length() - 1 : -1, Tova::To);
-  datai_schd.setDefaultValue(nullptr);
   allzerodelay.value[0] = 1;
 }
 
@@ -378,7 +402,7 @@ int VitalVectorGateProcedure<Kind, Inverting>::execute() {
   for (int k = 0; k < n; ++k) {
     const char edge = p.initialedge.value[static_cast<int>(v[k])];
     if (Kind == VitalVectorGate::Xor || !Inverting) p.FJ5(process, data_schd.value + 40 * k, edge, tpd_data_q + 16 * k);
-    if (Kind == VitalVectorGate::Xor)
+    if constexpr (Kind == VitalVectorGate::Xor)
       p.FMP(process, datai_schd.value + 40 * k, edge, tpd_data_q + 16 * k);
     else if (Inverting)
       p.FMP(process, data_schd.value + 40 * k, edge, tpd_data_q + 16 * k);

@@ -12,7 +12,8 @@
 #include "vital_procedure_frame.h"
 
 // ---- VitalBUF (GcW) and VitalINV (Geh): the delay is picked from the
-// input's edge, the output's rise or fall.
+// input's edge, the output's rise or fall. The procedures declare glch
+// and VitalINV's new_schd without using them.
 template <bool Inverting>
 class VitalBufferProcedure : public VitalProcedureFrame {
  public:
@@ -26,7 +27,9 @@ class VitalBufferProcedure : public VitalProcedureFrame {
 
   Tova__s4 newvalue;
   Tova__s4 glitch_data;
+  [[no_unique_address]] VitalVariableIf<Inverting> new_schd;
   Tova__s4 dly;
+  Tova__s4 glch;
   char allZero = 0;
   TovaConstraints* nameBounds;
   VitalOutput out;
@@ -42,7 +45,10 @@ class Ieee_vital_primitives::GcW : public VitalBufferProcedure<false> {};
 class Ieee_vital_primitives::Geh : public VitalBufferProcedure<true> {};
 
 // ---- VitalIDENT (GdD): the delay is picked from the previous and the new
-// output value among the transitions between '0', '1' and 'Z'.
+// output value among the transitions between '0', '1' and 'Z'. The
+// procedure's two-element subtype v2, its glch and the pair, flag and time
+// temporaries of its delay selection are declared and not used: the
+// selection compares the two values directly.
 class Ieee_vital_primitives::GdD : public VitalProcedureFrame {
  public:
   GdD();
@@ -53,11 +59,16 @@ class Ieee_vital_primitives::GdD : public VitalProcedureFrame {
            int aSecond, const char* tpd_a_q, const char* ResultZMap);
   int execute();
 
+  TovaArrayType v2;  // std_logic_vector (0 to 1)
   Tova__s4 newvalue;
   Tova__s4 glitch_data;
   Tova__s4 dly;
+  Tova__s4 glch;
   char allZero = 0;
   TovaConstraints* nameBounds;
+  char* pair = nullptr;
+  char pairEqual = 0;
+  long long minimum = 0;
   VitalOutput out;
   VitalInput a;
   const char* tpd_a_q = nullptr;  // tr01, tr10, tr0z, trz1, tr1z, trz0
@@ -67,7 +78,8 @@ class Ieee_vital_primitives::GdD : public VitalProcedureFrame {
 // ---- VitalBUFIF1 (Gds), VitalBUFIF0 (Gdb), VitalINVIF1 (GeN), VitalINVIF0
 // (Gey): F is the primitive function of (Data, Enable, map); an inverting
 // data path or an active-low enable updates its schedules with InvPath or
-// InvEnab and hands their "not" to the three-state GetSchedDelay.
+// InvEnab and hands their "not" (new_schd; ne1_schd and ne0_schd) to the
+// three-state GetSchedDelay.
 template <char (Ieee_vital_primitives::*F)(char, char, const char*), bool InvertData, bool InvertEnable>
 class VitalTriStateProcedure : public VitalProcedureFrame {
  public:
@@ -81,10 +93,13 @@ class VitalTriStateProcedure : public VitalProcedureFrame {
   int execute();
 
   Tova__s4 newvalue;
+  [[no_unique_address]] VitalVariableIf<InvertData> new_schd;
   Tova__s4 glitch_data;
   Tova__s4 d_schd;
   Tova__s4 e1_schd;
   Tova__s4 e0_schd;
+  [[no_unique_address]] VitalVariableIf<InvertEnable> ne1_schd;
+  [[no_unique_address]] VitalVariableIf<InvertEnable> ne0_schd;
   Tova__s4 dly;
   Tova__s4 glch;
   char allZero = 0;
@@ -130,8 +145,8 @@ class VitalVectorGateProcedure : public VitalProcedureFrame {
 
   Tova__s4 lastdata;
   Tova__s4 data_edge;
-  Tova__s4 data_schd;   // the buffered schedules of the exclusive gates
-  Tova__s4 datai_schd;  // their inverted schedules; empty for the others
+  Tova__s4 data_schd;  // the buffered schedules of the exclusive gates
+  [[no_unique_address]] VitalVariableIf<Kind == VitalVectorGate::Xor> datai_schd;  // their inverted ones
   Tova__s4 newvalue;
   Tova__s4 glitch_data;
   Tova__s4 new_schd;

@@ -22,18 +22,13 @@ VitalGateProcedure<Gate, N, Path>::VitalGateProcedure() : nameBounds(TovaMemPool
   for (TovaConstraints& b : tpdBounds) b.setConstraints(0, 1, Tova::To);
   resultMapBounds.setConstraints(0, 3, Tova::To);
   Ieee_vital_primitives& p = primitives();
-  for (int k = 0; k < kSchedules; ++k) {
-    const char* name = Path == VitalGatePath::BufInv ? kBufInvNames[k / N][k % N] : kSchedNames[k];
-    package_members::rebuild(schd[k], name, static_cast<const TovaType*>(&p.SchedType), nullptr, false);
-    schd[k].setDefaultValue(nullptr);
-  }
-  package_members::rebuild(newvalue, "newvalue", static_cast<const TovaType*>(&logic().UX01), nullptr, false);
-  package_members::rebuild(glitch_data, "glitch_data", static_cast<const TovaType*>(&p.GlitchDataType), nullptr,
-                           false);
-  package_members::rebuild(new_schd, "new_schd", static_cast<const TovaType*>(&p.SchedType), nullptr, false);
-  package_members::rebuild(dly, "dly", static_cast<const TovaType*>(TovaStandardPkg::Time), nullptr, false);
-  package_members::rebuild(glch, "glch", static_cast<const TovaType*>(TovaStandardPkg::Time), nullptr, false);
-  for (Tova__s4* v : {&newvalue, &glitch_data, &new_schd, &dly, &glch}) v->setDefaultValue(nullptr);
+  for (int k = 0; k < kSchedules; ++k)
+    declare(schd[k], Path == VitalGatePath::BufInv ? kBufInvNames[k / N][k % N] : kSchedNames[k], &p.SchedType);
+  declare(newvalue, "newvalue", &logic().UX01);
+  declare(glitch_data, "glitch_data", &p.GlitchDataType);
+  declare(new_schd, "new_schd", &p.SchedType);
+  declare(dly, "dly", TovaStandardPkg::Time);
+  declare(glch, "glch", TovaStandardPkg::Time);
 }
 
 template <class Gate, int N, VitalGatePath Path>

@@ -94,15 +94,24 @@ inline char* transientBytes(const char* bytes, int n, int size) {
   return copy;
 }
 
-// The variables of the procedure objects: a scalar or record of a type
-// that does not depend on the actuals, with its type's default; an array,
-// empty until set gives it bounds.
+// The variables of the procedure objects: a scalar, record or
+// fixed-width array with its type's default; an array of an unconstrained
+// type with the given bounds (empty until set gives it the actuals'), its
+// elements at their default.
 inline void declare(Tova__s4& v, const char* name, const TovaType* type) {
   package_members::rebuild(v, name, type, static_cast<const char*>(nullptr), false);
   v.setDefaultValue(nullptr);
 }
-inline void declareArray(Tova__s4& v, const char* name, const TovaType* type) {
-  package_members::rebuild(v, name, type, MKConstr(0, -1, Tova::To), static_cast<const char*>(nullptr), false);
+inline void declareArray(Tova__s4& v, const char* name, const TovaType* type,
+                         const TovaConstraints& b = range(0, -1, Tova::To)) {
+  package_members::rebuild(v, name, type, MKConstr(b.left, b.right, b.direction), static_cast<const char*>(nullptr),
+                           false);
+  v.setDefaultValue(nullptr);
+}
+// A variable that starts with the given value bytes instead of its
+// type's default.
+inline void declareInitial(Tova__s4& v, const char* name, const TovaType* type, const char* init) {
+  package_members::rebuild(v, name, type, init, false);
 }
 
 // A delay equal to one of VITAL_Timing's zero delays.
@@ -112,8 +121,7 @@ inline bool isZero(const char* delay, const Tova__s4& zero) {
 
 // A BOOLEAN variable that starts TRUE.
 inline void declareTrue(Tova__s4& v, const char* name) {
-  package_members::rebuild(v, name, static_cast<const TovaType*>(TovaStandardPkg::Boolean), TovaSA::charToMem(1),
-                           false);
+  declareInitial(v, name, TovaStandardPkg::Boolean, TovaSA::charToMem(1));
 }
 
 // The last step of a concurrent procedure's delayed loop: VitalGlitchOnEvent

@@ -3,7 +3,16 @@
 // the wait at which the body suspends.
 #pragma once
 
+#include <type_traits>
+
 #include "tova.h"
+
+// A variable that some members of a procedure family declare and others
+// do not: a Tova__s4 where declared, an empty member taking no room (with
+// [[no_unique_address]]) where not.
+struct VitalNoVariable {};
+template <bool Declared>
+using VitalVariableIf = std::conditional_t<Declared, Tova__s4, VitalNoVariable>;
 
 // The output q and its driver, as the procedure objects hold them.
 struct VitalOutput {
