@@ -10,7 +10,7 @@ namespace {
 Ieee_vital_primitives& primitives() { return *IeeeVital_primitives; }
 
 // Every 16-byte pair of a delay array of n elements is zero.
-bool allZero(const char* delays, int n) {
+bool allPairsZero(const char* delays, int n) {
   for (int k = 0; k < n; ++k)
     if (!isZero(delays + 16 * k, IeeeVital_timing->vitalzerodelay01)) return false;
   return true;
@@ -23,6 +23,40 @@ void checkDelays(const TovaConstraints* delays, int elements) {
 
 // A (n - 1 downto 0) range.
 TovaConstraints downFrom(int n) { return range(n - 1, 0, Tova::Downto); }
+
+// The array types of the variables sized by n elements of an input or of
+// q: the fixed-width types of VITAL_Primitives and VITAL_Timing for n of
+// 2, 3, 4 or 8, the unconstrained ones for the general forms (n of 0).
+struct SizedTypes {
+  int n;
+  const TovaType* sched;
+  const TovaType* edge;
+  const TovaType* glitch;
+  const TovaType* time;
+  const TovaType* logicVector;
+
+  // A variable of one of them: a fixed-width one with its own bounds, an
+  // unconstrained one empty until set gives it the actuals' bounds.
+  void declare(Tova__s4& v, const char* name, const TovaType* type) const {
+    if (n)
+      vital_primitives_body::declare(v, name, type);
+    else
+      declareArray(v, name, type);
+  }
+};
+
+SizedTypes sizedTypes(int n) {
+  Ieee_vital_primitives& p = primitives();
+  Ieee_vital_timing& t = *IeeeVital_timing;
+  switch (n) {
+    case 2: return {2, &p.SchedArray2, &p.EdgeArray2, &p.GlitchArray2, &p.TimeArray2, &t.std_logic_vector2};
+    case 3: return {3, &p.SchedArray3, &p.EdgeArray3, &p.GlitchArray3, &p.TimeArray3, &t.std_logic_vector3};
+    case 4: return {4, &p.SchedArray4, &p.EdgeArray4, &p.GlitchArray4, &p.TimeArray4, &t.std_logic_vector4};
+    case 8: return {8, &p.SchedArray8, &p.EdgeArray8, &p.GlitchArray8, &p.TimeArray8, &t.std_logic_vector8};
+    default:
+      return {0, &p.SchedArray, &p.EdgeArray, &p.GlitchDataArrayType, &p.VitalTimeArray, &logic().std_logic_vector};
+  }
+}
 
 }  // namespace
 
@@ -39,6 +73,9 @@ Ieee_vital_primitives::Gg9::Gg9() : nameBounds(TovaMemPool::getTovaConstraints(1
   declare(d0_schd, "d0_schd", &p.SchedType);
   declare(dsel_bschd, "dsel_bschd", &p.SchedType);
   declare(dsel_ischd, "dsel_ischd", &p.SchedType);
+  declare(d1_edge, "d1_edge", &p.EdgeType);
+  declare(d0_edge, "d0_edge", &p.EdgeType);
+  declare(dsel_edge, "dsel_edge", &p.EdgeType);
 }
 
 void Ieee_vital_primitives::Gg9::set(Tova__s7* process_, Tova__s1* q, int qFirst, int qSecond, Tova__s2* qDriver,
@@ -105,18 +142,19 @@ int Ieee_vital_primitives::Gg9::execute() {
 template <int Select>
 VitalMuxProcedure<Select>::VitalMuxProcedure() : nameBounds(TovaMemPool::getTovaConstraints(1)) {
   Ieee_vital_primitives& p = primitives();
-  declareArray(lastdata, "lastdata", &logic().std_logic_vector);
-  declareArray(lastdsel, "lastdsel", &logic().std_logic_vector);
+  const SizedTypes d = sizedTypes(kData), s = sizedTypes(Select);
+  declareArray(lastdata, "lastdata", &logic().std_logic_vector, downFrom(kData));
+  declareArray(lastdsel, "lastdsel", &logic().std_logic_vector, downFrom(Select));
   declare(newvalue, "newvalue", &logic().UX01);
   declare(glitch_data, "glitch_data", &p.GlitchDataType);
   declare(new_schd, "new_schd", &p.SchedType);
   declare(dly, "dly", TovaStandardPkg::Time);
   declare(glch, "glch", TovaStandardPkg::Time);
-  declareArray(data_schd, "data_schd", &p.SchedArray);
-  declareArray(data_edge, "data_edge", &p.EdgeArray);
-  declareArray(dsel_edge, "dsel_edge", &p.EdgeArray);
-  declareArray(dsel_bschd, "dsel_bschd", &p.SchedArray);
-  declareArray(dsel_ischd, "dsel_ischd", &p.SchedArray);
+  d.declare(data_schd, "data_schd", d.sched);
+  d.declare(data_edge, "data_edge", d.edge);
+  s.declare(dsel_edge, "dsel_edge", s.edge);
+  s.declare(dsel_bschd, "dsel_bschd", s.sched);
+  s.declare(dsel_ischd, "dsel_ischd", s.sched);
   declareTrue(allzerodelay, "allzerodelay");
 }
 
@@ -141,17 +179,17 @@ void VitalMuxProcedure<Select>::store(Tova__s7* process_, const VitalOutput& out
   resetArray(lastdata, d.left, d.right, d.direction, SL::U);
   resetArray(lastdsel, s.left, s.right, s.direction, SL::U);
   allzerodelay.value[0] = 1;
-  // The variables sized by the inputs: declared once for the fixed widths,
-  // keeping their history over a later set; for each set's bounds in the
-  // general form.
-  if (Select != 0 && data_schd.byteSize != 0) return;
-  for (Tova__s4* v : {&data_schd, &data_edge}) {
-    v->resetConstr(d.left, d.right, d.direction);
-    v->setDefaultValue(nullptr);
-  }
-  for (Tova__s4* v : {&dsel_edge, &dsel_bschd, &dsel_ischd}) {
-    v->resetConstr(s.left, s.right, s.direction);
-    v->setDefaultValue(nullptr);
+  // The general form's variables sized by the inputs take each set's
+  // bounds; the fixed widths' keep their history over a later set.
+  if constexpr (Select == 0) {
+    for (Tova__s4* v : {&data_schd, &data_edge}) {
+      v->resetConstr(d.left, d.right, d.direction);
+      v->setDefaultValue(nullptr);
+    }
+    for (Tova__s4* v : {&dsel_edge, &dsel_bschd, &dsel_ischd}) {
+      v->resetConstr(s.left, s.right, s.direction);
+      v->setDefaultValue(nullptr);
+    }
   }
 }
 
@@ -236,7 +274,7 @@ int VitalMuxProcedure<Select>::execute() {
   // Zero only when the select and the data delays all are: a data delay
   // alone takes the delayed loop, as in VitalMUX2.
   allzerodelay.value[0] =
-      allzerodelay.value[0] && allZero(tpd_dsel_q, dSel.length()) && allZero(tpd_data_q, data.length());
+      allzerodelay.value[0] && allPairsZero(tpd_dsel_q, dSel.length()) && allPairsZero(tpd_data_q, data.length());
   if (allzerodelay.value[0]) {
     zeroDelayStep();
     return wait(1);
@@ -263,17 +301,28 @@ template class VitalMuxProcedure<0>;
 template <int Width>
 VitalDecoderProcedure<Width>::VitalDecoderProcedure() : nameBounds(TovaMemPool::getTovaConstraints(1)) {
   Ieee_vital_primitives& p = primitives();
-  declareArray(lastdata, "lastdata", &logic().std_logic_vector);
-  declareArray(newvalue, "newvalue", &logic().std_logic_vector);
-  declareArray(glitch_data, "glitch_data", &p.GlitchDataArrayType);
-  declareArray(new_schd, "new_schd", &p.SchedArray);
-  declareArray(dly, "dly", &p.VitalTimeArray);
-  declareArray(glch, "glch", &p.VitalTimeArray);
-  declare(enable_schd, "enable_schd", &p.SchedType);
-  declareArray(data_edge, "data_edge", &p.EdgeArray);
-  declareArray(data_bschd, "data_bschd", &p.SchedArray);
-  declareArray(data_ischd, "data_ischd", &p.SchedArray);
-  declareTrue(allzerodelay, "allzerodelay");
+  const SizedTypes q = sizedTypes(Width ? 1 << Width : 0);
+  if constexpr (kVector) declareArray(lastdata, "lastdata", &logic().std_logic_vector, downFrom(Width));
+  q.declare(newvalue, "newvalue", q.logicVector);
+  q.declare(glitch_data, "glitch_data", q.glitch);
+  q.declare(new_schd, "new_schd", q.sched);
+  q.declare(dly, "dly", q.time);
+  q.declare(glch, "glch", q.time);
+  if constexpr (kVector) {
+    const SizedTypes d = sizedTypes(Width);
+    declare(enable_schd, "enable_schd", &p.SchedType);
+    declare(enable_edge, "enable_edge", &p.EdgeType);
+    d.declare(data_edge, "data_edge", d.edge);
+    d.declare(data_bschd, "data_bschd", d.sched);
+    d.declare(data_ischd, "data_ischd", d.sched);
+    declareTrue(allzerodelay, "allzerodelay");
+  } else {
+    // VitalDECODER2's enable schedule starts at defschedtype; its data
+    // schedules are scalars.
+    declareInitial(enable_schd, "enable_schd", &p.SchedType, p.defschedtype.value);
+    declare(data_bschd, "data_bschd", &p.SchedType);
+    declare(data_ischd, "data_ischd", &p.SchedType);
+  }
 }
 
 template <int Width>
@@ -292,20 +341,24 @@ void VitalDecoderProcedure<Width>::store(Tova__s7* process_, const VitalOutput& 
   ResultMap = ResultMap_;
   const TovaConstraints& d = data.bounds;
   const TovaConstraints& q = qBounds;
-  resetArray(lastdata, d.left, d.right, d.direction, SL::U);
-  // The two-output decoder's enable schedule starts anew at each set.
-  if (Width == 1) enable_schd.reset(primitives().defschedtype.value);
-  allzerodelay.value[0] = 1;
-  // The variables sized by q and Data: declared once for the fixed widths,
-  // for each set's bounds in the general form.
-  if (Width != 0 && new_schd.byteSize != 0) return;
-  for (Tova__s4* v : {&newvalue, &glitch_data, &new_schd, &dly, &glch}) {
-    v->resetConstr(q.left, q.right, q.direction);
-    v->setDefaultValue(nullptr);
+  if constexpr (kVector) {
+    resetArray(lastdata, d.left, d.right, d.direction, SL::U);
+    allzerodelay.value[0] = 1;
+  } else {
+    // The two-output decoder's enable schedule starts anew at each set.
+    enable_schd.reset(primitives().defschedtype.value);
   }
-  for (Tova__s4* v : {&data_edge, &data_bschd, &data_ischd}) {
-    v->resetConstr(d.left, d.right, d.direction);
-    v->setDefaultValue(nullptr);
+  // The general form's variables sized by q and Data take each set's
+  // bounds; the fixed widths' keep their history over a later set.
+  if constexpr (Width == 0) {
+    for (Tova__s4* v : {&newvalue, &glitch_data, &new_schd, &dly, &glch}) {
+      v->resetConstr(q.left, q.right, q.direction);
+      v->setDefaultValue(nullptr);
+    }
+    for (Tova__s4* v : {&data_edge, &data_bschd, &data_ischd}) {
+      v->resetConstr(d.left, d.right, d.direction);
+      v->setDefaultValue(nullptr);
+    }
   }
 }
 
@@ -419,9 +472,17 @@ int VitalDecoderProcedure<Width>::execute() {
     default:
       break;
   }
-  allzerodelay.value[0] = allzerodelay.value[0] && isZero(tpd_enable_q, IeeeVital_timing->vitalzerodelay01) &&
-                          allZero(tpd_data_q, data.length());
-  if (allzerodelay.value[0]) {
+  // The enable delay first, then the data delays.
+  const Tova__s4& zero = IeeeVital_timing->vitalzerodelay01;
+  bool allZeroDelay;
+  if constexpr (kVector) {
+    allZeroDelay = allzerodelay.value[0] && isZero(tpd_enable_q, zero) && allPairsZero(tpd_data_q, data.length());
+    allzerodelay.value[0] = allZeroDelay;
+  } else {
+    allZeroDelay = isZero(tpd_enable_q, zero) && isZero(tpd_data_q, zero);
+    allZero = allZeroDelay;
+  }
+  if (allZeroDelay) {
     zeroDelayStep();
     return wait(1);
   }

@@ -7,7 +7,8 @@
 
 #include "vital_buffer_procedures.h"
 
-// ---- VitalMUX2 (Gg9)
+// ---- VitalMUX2 (Gg9): the procedure declares the inputs' edges without
+// using them.
 class Ieee_vital_primitives::Gg9 : public VitalProcedureFrame {
  public:
   Gg9();
@@ -28,6 +29,9 @@ class Ieee_vital_primitives::Gg9 : public VitalProcedureFrame {
   Tova__s4 d0_schd;
   Tova__s4 dsel_bschd;
   Tova__s4 dsel_ischd;
+  Tova__s4 d1_edge;
+  Tova__s4 d0_edge;
+  Tova__s4 dsel_edge;
   char allZero = 0;
   TovaConstraints* nameBounds;
   VitalOutput out;
@@ -54,7 +58,8 @@ struct VitalVectorInput {
 
 // ---- VitalMUX4 (Ggq), VitalMUX8 (GgF), VitalMUX (GfQ): Select select
 // elements, 0 for the general form. A delay that is not zero, in the select
-// or in the data paths, takes the delayed loop.
+// or in the data paths, takes the delayed loop. The fixed-width forms'
+// variables sized by the inputs have the package's fixed-width types.
 template <int Select>
 class VitalMuxProcedure : public VitalProcedureFrame {
  public:
@@ -114,7 +119,9 @@ class Ieee_vital_primitives::GfQ : public VitalMuxProcedure<0> {};
 
 // ---- VitalDECODER2 (GhR, a scalar Data), VitalDECODER4 (Gi6), VitalDECODER8
 // (Gim), VitalDECODER (GhB): Width data elements, 0 for the general form.
-// The output q has 2**n elements.
+// The output q has 2**n elements. The fixed-width forms' variables have the
+// package's fixed-width types; VitalDECODER2 keeps no last data, edges or
+// all-zero flag, and the others declare enable_edge without using it.
 template <int Width>
 class VitalDecoderProcedure : public VitalProcedureFrame {
  public:
@@ -136,17 +143,21 @@ class VitalDecoderProcedure : public VitalProcedureFrame {
            const char* tpd_enable_q, const char* ResultMap) requires(Width == 0);
   int execute();
 
-  Tova__s4 lastdata;
+  static constexpr bool kVector = Width != 1;
+
+  [[no_unique_address]] VitalVariableIf<kVector> lastdata;
   Tova__s4 newvalue;
   Tova__s4 glitch_data;
   Tova__s4 new_schd;
   Tova__s4 dly;
   Tova__s4 glch;
   Tova__s4 enable_schd;
-  Tova__s4 data_edge;
+  [[no_unique_address]] VitalVariableIf<kVector> enable_edge;
+  [[no_unique_address]] VitalVariableIf<kVector> data_edge;
   Tova__s4 data_bschd;
   Tova__s4 data_ischd;
-  Tova__s4 allzerodelay;
+  [[no_unique_address]] VitalVariableIf<kVector> allzerodelay;
+  char allZero = 0;  // VitalDECODER2's all-zero result
   TovaConstraints* nameBounds;
   VitalOutput out;
   TovaConstraints qBounds;
