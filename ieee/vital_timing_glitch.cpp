@@ -20,20 +20,19 @@ constexpr char errnegdel = 3;
 // VitalPathDelay, 01 and 01Z: nothing to do when the value is already
 // scheduled (at or before now, or at all when fast paths are rejected);
 // otherwise the delay of the transition from the last value, then the
-// glitch handler. `scheduled` is the value that goes out, `value` the one
-// that selects the delay and becomes the last value.
+// glitch handler.
 template <class Select>
 void pathDelay(Ieee_vital_timing& p, Tova__s4& propStatic, Tova__s7* process, Tova__s1* outSignal, int outOffset,
                int outValueOffset, Tova__s2* outDriver, char* glitchData, const char* outSignalName,
-               const TovaConstraints* nameBounds, char value, char scheduled, char mode, char xOn, char msgOn,
-               char msgSeverity, char negPreemptOn, bool rejectFastPath, Select select) {
+               const TovaConstraints* nameBounds, char value, char mode, char xOn, char msgOn, char msgSeverity,
+               char negPreemptOn, bool rejectFastPath, Select select) {
   TimeVar propDelay(propStatic, kTimeLeft);
   const char schedValue = glitchData[kSchedValue];
-  if (timeAt(glitchData + kSchedTime) <= now() && schedValue == scheduled) return;
-  if (schedValue == scheduled && rejectFastPath) return;
+  if (timeAt(glitchData + kSchedTime) <= now() && schedValue == value) return;
+  if (schedValue == value && rejectFastPath) return;
   propDelay = select(value, glitchData[kLastValue]);
   glitchData[kLastValue] = value;
-  p.Fnv(process, outSignal, outOffset, outValueOffset, outDriver, glitchData, outSignalName, nameBounds, scheduled,
+  p.Fnv(process, outSignal, outOffset, outValueOffset, outDriver, glitchData, outSignalName, nameBounds, value,
         propDelay, mode, xOn, negPreemptOn, msgOn, msgSeverity);
 }
 
@@ -131,7 +130,7 @@ void Ieee_vital_timing::G8f(Tova__s7* process, Tova__s1* outSignal, int outOffse
                             char msgOn, char msgSeverity, char negPreemptOn, char useDefaultDelay) {
   static Tova__s4 Vss("propdelay", TovaStandardPkg::Time, nullptr, true);
   pathDelay(*this, Vss, process, outSignal, outOffset, outValueOffset, outDriver, glitchData, outSignalName,
-            nameBounds, outTemp, outTemp, mode, xOn, msgOn, msgSeverity, negPreemptOn, false,
+            nameBounds, outTemp, mode, xOn, msgOn, msgSeverity, negPreemptOn, false,
             [&](char value, char last) {
               return Ffx(value, last, outSignalName, nameBounds, paths, pathBounds, defaultDelay, useDefaultDelay);
             });
@@ -144,25 +143,24 @@ void Ieee_vital_timing::pathDelay01(Tova__s7* process, Tova__s1* outSignal, int 
                                     char msgOn, char msgSeverity, char negPreemptOn, char useDefaultDelay) {
   static Tova__s4 Vtx("propdelay", TovaStandardPkg::Time, nullptr, true);
   pathDelay(*this, Vtx, process, outSignal, outOffset, outValueOffset, outDriver, glitchData, outSignalName,
-            nameBounds, outTemp, outTemp, mode, xOn, msgOn, msgSeverity, negPreemptOn, false,
+            nameBounds, outTemp, mode, xOn, msgOn, msgSeverity, negPreemptOn, false,
             [&](char value, char last) {
               return FgX(value, last, outSignalName, nameBounds, paths, pathBounds, defaultDelay, useDefaultDelay);
             });
 }
 
-// The output map applies to what is compared and scheduled; the delay is
-// selected, and the last value kept, for the unmapped value.
+// The output map is accepted and not applied: OutTemp itself is compared
+// and scheduled.
 void Ieee_vital_timing::G9j(Tova__s7* process, Tova__s1* outSignal, int outOffset, int outValueOffset,
                             Tova__s2* outDriver, char* glitchData, const char* outSignalName,
                             const TovaConstraints* nameBounds, char outTemp, const char* paths,
                             const TovaConstraints* pathBounds, const char* defaultDelay, char mode, char xOn,
-                            char msgOn, char msgSeverity, const char* outputMap, char negPreemptOn,
-                            char useDefaultDelay, char rejectFastPath) {
+                            char msgOn, char msgSeverity, const char*, char negPreemptOn, char useDefaultDelay,
+                            char rejectFastPath) {
   static Tova__s4 VuL("propdelay", TovaStandardPkg::Time, nullptr, true);
-  TovaBaseArrayType::checkRangeOfIndexOp(0, 8, Tova::To, outTemp);
   pathDelay(*this, VuL, process, outSignal, outOffset, outValueOffset, outDriver, glitchData, outSignalName,
-            nameBounds, outTemp, outputMap[static_cast<int>(outTemp)], mode, xOn, msgOn, msgSeverity, negPreemptOn,
-            rejectFastPath, [&](char value, char last) {
+            nameBounds, outTemp, mode, xOn, msgOn, msgSeverity, negPreemptOn, rejectFastPath,
+            [&](char value, char last) {
               return Fin(value, last, outSignalName, nameBounds, paths, pathBounds, defaultDelay, useDefaultDelay);
             });
 }

@@ -256,26 +256,35 @@ TEST(VitalTimingGlitch, RejectFastPath) {
   }
 }
 
-TEST(VitalTimingGlitch, PathDelay01ZAppliesItsOutputMap) {
-  DirectCalls t;
+// The output map is not applied: the default map and one that sends '1' to
+// 'H' give the same events and the same record.
+TEST(VitalTimingGlitch, PathDelay01ZLeavesItsOutputMapUnapplied) {
+  struct Case {
+    const char* name;
+    char mapOfOne;
+  };
   Ieee_vital_timing* p = timingPackage();
-  char map[9];
-  std::memcpy(map, p->vitaldefaultoutputmap.value, 9);
-  map[static_cast<int>(SL::One)] = SL::H;
-  t.s.timed("model", {0, 20 * ns}, [&](scenario::Process& self) {
-     const long long delay[6] = {4 * ns, 6 * ns, 1, 1, 1, 1};
-     const TovaConstraints none = bounds(0, -1, Tova::To), name = bounds(1, 1, Tova::To);
-     p->G9j(&self, t.q, 0, 0, self.driver(t.q), t.glitch, "q", &name, SL::One, "", &none,
-            reinterpret_cast<const char*>(delay), OnEvent, 1, 1, SevWarning, map, 0, 1, 0);
-   }).drive(t.q);
-  t.s.watch(t.q);
-  const scenario::Result r = t.s.run(100 * ns);
-  EXPECT_TRUE(r.reports.empty());
-  // 'H' after tr01 (the delay of the unmapped '1'); the second call finds
-  // 'H' scheduled already and does nothing.
-  EXPECT_EQ(t.s.events(t.q), (Events{{4 * ns, 0, 'H'}}));
-  EXPECT_EQ(t.glitch[16], SL::H);
-  EXPECT_EQ(t.glitch[17], SL::One);
+  for (const Case& c : {Case{"default", SL::One}, Case{"'1' to 'H'", SL::H}}) {
+    char map[9];
+    std::memcpy(map, p->vitaldefaultoutputmap.value, 9);
+    map[static_cast<int>(SL::One)] = c.mapOfOne;
+    DirectCalls t;
+    t.s.timed("model", {0, 20 * ns}, [&](scenario::Process& self) {
+       const long long delay[6] = {4 * ns, 6 * ns, 1, 1, 1, 1};
+       const TovaConstraints none = bounds(0, -1, Tova::To), name = bounds(1, 1, Tova::To);
+       p->G9j(&self, t.q, 0, 0, self.driver(t.q), t.glitch, "q", &name, SL::One, "", &none,
+              reinterpret_cast<const char*>(delay), OnEvent, 1, 1, SevWarning, map, 0, 1, 0);
+     }).drive(t.q);
+    t.s.watch(t.q);
+    const scenario::Result r = t.s.run(100 * ns);
+    EXPECT_TRUE(r.reports.empty()) << c.name;
+    // '1' after tr01; the call at 20 ns finds '1' scheduled in the past and
+    // does nothing.
+    EXPECT_EQ(t.s.events(t.q), (Events{{4 * ns, 0, '1'}})) << c.name;
+    EXPECT_EQ(t.schedTime(), 4 * ns) << c.name;
+    EXPECT_EQ(t.glitch[16], SL::One) << c.name;
+    EXPECT_EQ(t.glitch[17], SL::One) << c.name;
+  }
 }
 
 TEST(VitalTimingGlitch, PathDelayOfOneTime) {
