@@ -390,9 +390,9 @@ void VitalDecoderProcedure<Width>::set(Tova__s7* process_, Tova__s1* q, int qFir
                                        Tova__s1* Enable, int EnableFirst, int EnableSecond, const char* tpd_data_q_,
                                        const TovaConstraints* tpdBounds_, const char* tpd_enable_q_,
                                        const char* ResultMap_) requires(Width == 0) {
-  // More than 20 inputs is VitalDECODER's own hard error.
   const int n = DataBounds->length();
-  if (n <= 20 && qBounds_->length() != (n == 0 ? 1 : 1 << n))
+  checkWidth("VitalDECODER", n);
+  if (qBounds_->length() != (n == 0 ? 1 : 1 << n))
     TovaBaseArrayType::sizeNotMatching(qBounds_->length(), n == 0 ? 1 : 1 << n, 1);
   qBounds = *qBounds_;
   store(process_, {q, qFirst, qSecond, qDriver}, {Data, DataFirst, DataSecond, *DataBounds},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstring>
+#include <string>
 
 #include "package_members.h"
 #include "std_logic_1164.h"
@@ -68,6 +69,15 @@ inline int sliceAt(const TovaConstraints& b, int sliceLeft, int sliceRight, int 
   TovaBaseArrayType::checkRangeOfSliceOp(b.left, b.right, b.direction, sliceLeft, sliceRight, sliceDirection);
   const bool null = sliceDirection == Tova::To ? sliceLeft > sliceRight : sliceLeft < sliceRight;
   return null ? 0 : (sliceLeft - b.left) * b.direction;
+}
+
+// A multiplexer's select or a decoder's data of `width` elements stands for
+// 2**width data or result elements: a width whose 2**width no longer fits
+// INTEGER is a hard error naming the function.
+inline void checkWidth(const char* function, int width) {
+  if (width > 30)
+    globalKernel->error((std::string(function) + ": width " + std::to_string(width) + " exceeds 30").c_str(), "", "",
+                        "");
 }
 
 // A routine name or Info text: a literal with bounds (1 to its length).

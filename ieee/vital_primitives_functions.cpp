@@ -1,8 +1,6 @@
 // VITAL_Primitives primitive functions: gates, buffers, inverters, their
 // three-state forms, identity, multiplexers and decoders, each result
 // through the caller's result map.
-#include <string>
-
 #include "vital_primitives_body.h"
 
 using namespace vital_primitives_body;
@@ -27,12 +25,6 @@ char fold(Tova__s4& result, Op op, char start, const char* data, const TovaConst
 }
 
 char Not(char x) { return logic().G1M(x); }
-
-void checkWidth(const char* function, int width) {
-  if (width > 20)
-    globalKernel->error((std::string(function) + ": width " + std::to_string(width) + " exceeds 20").c_str(), "", "",
-                        "");
-}
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // VITAL_Primitives delay-schedule algebra: input path and enable schedule
 // updates, output delays, and the schedules of the gates, multiplexers and
 // decoders.
-#include <string>
+#include <climits>
+#include <new>
 
 #include "vital_primitives_body.h"
 
@@ -110,14 +111,6 @@ char* fresh(const Sched& s) {
   char* bytes = TovaMemPool::getTransientMemory(kSched);
   s.store(bytes);
   return bytes;
-}
-
-// 2**width schedules or values would exhaust memory long before INTEGER
-// overflows: a width above 20 is a hard error.
-void checkWidth(const char* function, int width) {
-  if (width > 20)
-    globalKernel->error((std::string(function) + ": width " + std::to_string(width) + " exceeds 20").c_str(), "", "",
-                        "");
 }
 
 // "not", "and" as one schedule operation each.
@@ -460,6 +453,9 @@ char* Ieee_vital_primitives::F1kB(const char* data, const TovaConstraints* dataB
   static Tova__s4 V1kN("ldat", &SchedArray, MKConstr(1, 1, Tova::Downto), nullptr, true);
   checkWidth("VitalMUX", sbBounds->length());
   const int msb = setInt(C1kH, static_cast<int>(TovaType::Pow(2, sbBounds->length())));
+  // An object counts its bytes in an int: more schedules than that holds
+  // are memory ldat cannot have.
+  if (msb > INT_MAX / kSched) throw std::bad_alloc();
   V1kN.resetConstr(msb, 1, Tova::Downto);
   V1kN.setDefaultValue(nullptr);
   const int n = dataBounds->length();

@@ -214,24 +214,36 @@ TEST(VitalDecoderProcedures, GeneralEqualsFixedWidths) {
     }
 }
 
+// The general decoder's q must have 2**n elements for n data elements: a
+// length error up to n = 30; from 31 on, the width is the hard error, and
+// 2**31 is never computed.
 TEST(VitalDecoderProcedures, WrongOutputLengthIsALengthError) {
   pkg();
-  scenario::Scenario s;
-  Tova__s1* data = s.vector("data", "01");
-  Tova__s1* enable = s.logic("enable", '1');
-  Tova__s1* q = s.vector("q", "UUU");
-  const std::vector<Delay> td(2, kZero);
-  const TovaConstraints db = bounds(0, 1, 1);
-  P::GhB dec;
-  const ProcedureRun r = runProcedure(
-      s, dec, q, {data, enable},
-      [&](scenario::Process& self, Tova__s2* d) {
-        dec.set(&self, q, 0, 0, q->bounds, d, data, 0, 0, data->bounds, enable, 0, 0,
-                reinterpret_cast<const char*>(td.data()), &db, bytesOf(kZero), defaultMap());
-      },
-      10 * ns);
-  EXPECT_NE(r.error, "");
-  EXPECT_EQ(r.events, Events{});
+  struct Case {
+    int width;
+    const char* q;
+    std::string error;
+  };
+  for (const Case& c : {Case{2, "UUU", "array lengths 3 and 4 do not match in dimension 1"},
+                        Case{30, "U", "array lengths 1 and 1073741824 do not match in dimension 1"},
+                        Case{31, "U", "VitalDECODER: width 31 exceeds 30"}}) {
+    scenario::Scenario s;
+    Tova__s1* data = s.vector("data", std::string(static_cast<std::size_t>(c.width), '0'));
+    Tova__s1* enable = s.logic("enable", '1');
+    Tova__s1* q = s.vector("q", c.q);
+    const std::vector<Delay> td(static_cast<std::size_t>(c.width), kZero);
+    const TovaConstraints db = bounds(0, c.width - 1, 1);
+    P::GhB dec;
+    const ProcedureRun r = runProcedure(
+        s, dec, q, {data, enable},
+        [&](scenario::Process& self, Tova__s2* d) {
+          dec.set(&self, q, 0, 0, q->bounds, d, data, 0, 0, data->bounds, enable, 0, 0,
+                  reinterpret_cast<const char*>(td.data()), &db, bytesOf(kZero), defaultMap());
+        },
+        10 * ns);
+    EXPECT_EQ(r.error, c.error) << c.width;
+    EXPECT_EQ(r.events, Events{}) << c.width;
+  }
 }
 
 // ---- every class settles on its zero-delay function

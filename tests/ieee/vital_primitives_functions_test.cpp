@@ -183,9 +183,6 @@ TEST(VitalFunctions, Multiplexers) {
   EXPECT_EQ(p.Gfn(d4.data(), sel1X.data(), identity()), code('1'));
   const std::string d4b = codesOf("0100");
   EXPECT_EQ(p.Gfn(d4b.data(), sel1X.data(), identity()), code('X'));
-  const std::string wide(21, 2);
-  const TovaConstraints wb = bounds(20, 0, Tova::Downto);
-  EXPECT_THROW(p.GeY(wide.data(), &wb, wide.data(), &wb, identity()), TovaError);
 }
 
 // The decoder's result: bounds and literals.
@@ -225,9 +222,6 @@ TEST(VitalFunctions, Decoders) {
   TovaConstraints out;
   const TovaConstraints none = bounds(0, -1, Tova::To);
   EXPECT_EQ(decoded(p.GgQ(&out, nullptr, &none, one, identity()), out), "X (0 to 0)");
-  const std::string wide(21, 2);
-  const TovaConstraints wb = bounds(20, 0, Tova::Downto);
-  EXPECT_THROW(p.GgQ(&out, wide.data(), &wb, one, identity()), TovaError);
 }
 
 }  // namespace

@@ -3,14 +3,17 @@
 // forms at their ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "scenario.h"
+#include "vital_primitives_body.h"
 #include "vital_primitives_testing.h"
 
 namespace {
@@ -356,13 +359,89 @@ TEST(VitalSchedules, DecoderSchedules) {
   });
 }
 
-TEST(VitalSchedules, WidthsAbove20AreHardErrors) {
+// What a call ends with: its result, or the error or the out-of-memory
+// that stops it.
+std::string outcome(const std::function<std::string()>& call) {
+  try {
+    return call();
+  } catch (const TovaError& e) {
+    return e.c_str();
+  } catch (const std::bad_alloc&) {
+    return "out of memory";
+  }
+}
+
+// A multiplexer's select and a decoder's data stand for 2**n elements at
+// any width whose 2**n fits INTEGER; beyond that, a hard error naming the
+// function and the width. No case allocates 2**30 elements.
+TEST(VitalSchedules, WidthLimitIsWhereTwoToTheWidthLeavesInteger) {
   Ieee_vital_primitives& p = pkg();
-  std::vector<char> many(40 * 21);
-  const TovaConstraints wide = bounds(20, 0, Tova::Downto);
-  TovaConstraints out;
-  EXPECT_THROW(p.F1kB(many.data(), &wide, many.data(), &wide, many.data(), &wide), TovaError);
-  EXPECT_THROW(p.F1sU(&out, many.data(), &wide, many.data(), &wide, many.data()), TovaError);
+  const char* map = IeeeVital_timing->vitaldefaultresultmap.value;
+  const char one = code('1');
+  auto downTo0 = [](int width) { return bounds(width - 1, 0, Tova::Downto); };
+  auto zeros = [](int width) { return std::string(static_cast<std::size_t>(width), code('0')); };
+  const std::vector<char> schedules(40 * 31);
+
+  // Data "10" under a select of '0's and a last '1': Data(2) of the (2
+  // downto 1) view.
+  auto mux = [&](int width) {
+    std::string select = zeros(width);
+    select.back() = one;
+    const std::string data = ieee_testing::codesOf("10");
+    const TovaConstraints db = downTo0(2), sb = downTo0(width);
+    const char r = p.GeY(data.data(), &db, select.data(), &sb, map);
+    return ieee_testing::literalsOf(&r, 1);
+  };
+  // Data of a '1' and then '0's under Enable '1': one '1', at 2**(n-1).
+  auto decoder = [&](int width) {
+    std::string data = zeros(width);
+    data.front() = one;
+    const TovaConstraints db = downTo0(width);
+    TovaConstraints out;
+    const char* bytes = p.GgQ(&out, data.data(), &db, one, map);
+    const std::string r(bytes, static_cast<std::size_t>(out.length()));
+    return "(" + std::to_string(out.left) + (out.direction == Tova::Downto ? " downto " : " to ") +
+           std::to_string(out.right) + ") " + std::to_string(std::count(r.begin(), r.end(), one)) + " '1' at " +
+           std::to_string(out.left - static_cast<int>(r.find(one)));
+  };
+  auto muxSchedules = [&](int width) {
+    const TovaConstraints db = downTo0(1), sb = downTo0(width);
+    p.F1kB(schedules.data(), &db, schedules.data(), &sb, schedules.data(), &sb);
+    return std::string("ran");
+  };
+  auto decoderSchedules = [&](int width) {
+    const TovaConstraints db = downTo0(width);
+    TovaConstraints out;
+    p.F1sU(&out, schedules.data(), &db, schedules.data(), &db, schedules.data());
+    return std::string("ran");
+  };
+  auto check = [](const char* function) {
+    return [function](int width) {
+      vital_primitives_body::checkWidth(function, width);
+      return std::string("passes");
+    };
+  };
+
+  struct Case {
+    const char* form;
+    std::function<std::string(int)> call;
+    int width;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"VitalMUX", mux, 21, "1"},
+      {"VitalDECODER", decoder, 21, "(2097151 downto 0) 1 '1' at 1048576"},
+      {"the check of VitalMUX", check("VitalMUX"), 30, "passes"},
+      {"the check of VitalDECODER", check("VitalDECODER"), 30, "passes"},
+      // ldat would be 2**30 schedules, more bytes than an object counts.
+      {"VitalMUX of schedules", muxSchedules, 30, "out of memory"},
+      {"VitalMUX", mux, 31, "VitalMUX: width 31 exceeds 30"},
+      {"VitalMUX of schedules", muxSchedules, 31, "VitalMUX: width 31 exceeds 30"},
+      {"VitalDECODER", decoder, 31, "VitalDECODER: width 31 exceeds 30"},
+      {"VitalDECODER of schedules", decoderSchedules, 31, "VitalDECODER: width 31 exceeds 30"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(outcome([&] { return c.call(c.width); }), c.expected) << c.form << " at " << c.width;
 }
 
 }  // namespace
