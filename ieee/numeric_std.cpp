@@ -12,6 +12,9 @@ Ieee_numeric_std* IeeeNumeric_std = nullptr;
 
 namespace {
 
+// The package's VHDL source path; nothing reads it.
+[[maybe_unused]] const char filename[] = "C:/vanta/vhdl/src/ieee/numeric_std.vhd";
+
 const char lp0[] = "Copyright 1995 IEEE. All rights reserved.";
 
 // Rows are the left operand, columns the right one, both in the order

@@ -6,6 +6,19 @@ using namespace numeric_std_body;
 
 namespace {
 
+const char lp0[] = "NUMERIC_STD.\">\": null argument detected, returning FALSE";
+const char lp1[] = "NUMERIC_STD.\">\": metavalue detected, returning FALSE";
+const char lp2[] = "NUMERIC_STD.\"<\": null argument detected, returning FALSE";
+const char lp3[] = "NUMERIC_STD.\"<\": metavalue detected, returning FALSE";
+const char lp4[] = "NUMERIC_STD.\"<=\": null argument detected, returning FALSE";
+const char lp5[] = "NUMERIC_STD.\"<=\": metavalue detected, returning FALSE";
+const char lp6[] = "NUMERIC_STD.\">=\": null argument detected, returning FALSE";
+const char lp7[] = "NUMERIC_STD.\">=\": metavalue detected, returning FALSE";
+const char lp8[] = "NUMERIC_STD.\"=\": null argument detected, returning FALSE";
+const char lp9[] = "NUMERIC_STD.\"=\": metavalue detected, returning FALSE";
+const char lp10[] = "NUMERIC_STD.\"/=\": null argument detected, returning TRUE";
+const char lp11[] = "NUMERIC_STD.\"/=\": metavalue detected, returning TRUE";
+
 // One relational operator: the kernel it decides by, whether it negates
 // the kernel's answer, its warnings and the answer it gives with them, and
 // the integer comparison it stands for.
@@ -13,46 +26,17 @@ struct Relation {
   Profile::Kernel Profile::*kernel;
   bool negated;
   char onWarning;
-  std::string_view nullText, metaText;
+  const char* nullText;
+  const char* metaText;
   bool (*holds)(long long, long long);
 };
 
-constexpr Relation kGreater{&Profile::lessEqual,
-                            true,
-                            0,
-                            "NUMERIC_STD.\">\": null argument detected, returning FALSE",
-                            "NUMERIC_STD.\">\": metavalue detected, returning FALSE",
-                            [](long long a, long long b) { return a > b; }};
-constexpr Relation kLess{&Profile::less,
-                         false,
-                         0,
-                         "NUMERIC_STD.\"<\": null argument detected, returning FALSE",
-                         "NUMERIC_STD.\"<\": metavalue detected, returning FALSE",
-                         [](long long a, long long b) { return a < b; }};
-constexpr Relation kLessEqual{&Profile::lessEqual,
-                              false,
-                              0,
-                              "NUMERIC_STD.\"<=\": null argument detected, returning FALSE",
-                              "NUMERIC_STD.\"<=\": metavalue detected, returning FALSE",
-                              [](long long a, long long b) { return a <= b; }};
-constexpr Relation kGreaterEqual{&Profile::less,
-                                 true,
-                                 0,
-                                 "NUMERIC_STD.\">=\": null argument detected, returning FALSE",
-                                 "NUMERIC_STD.\">=\": metavalue detected, returning FALSE",
-                                 [](long long a, long long b) { return a >= b; }};
-constexpr Relation kEqual{&Profile::equal,
-                          false,
-                          0,
-                          "NUMERIC_STD.\"=\": null argument detected, returning FALSE",
-                          "NUMERIC_STD.\"=\": metavalue detected, returning FALSE",
-                          [](long long a, long long b) { return a == b; }};
-constexpr Relation kNotEqual{&Profile::equal,
-                             true,
-                             1,
-                             "NUMERIC_STD.\"/=\": null argument detected, returning TRUE",
-                             "NUMERIC_STD.\"/=\": metavalue detected, returning TRUE",
-                             [](long long a, long long b) { return a != b; }};
+constexpr Relation kGreater{&Profile::lessEqual, true, 0, lp0, lp1, [](long long a, long long b) { return a > b; }};
+constexpr Relation kLess{&Profile::less, false, 0, lp2, lp3, [](long long a, long long b) { return a < b; }};
+constexpr Relation kLessEqual{&Profile::lessEqual, false, 0, lp4, lp5, [](long long a, long long b) { return a <= b; }};
+constexpr Relation kGreaterEqual{&Profile::less, true, 0, lp6, lp7, [](long long a, long long b) { return a >= b; }};
+constexpr Relation kEqual{&Profile::equal, false, 0, lp8, lp9, [](long long a, long long b) { return a == b; }};
+constexpr Relation kNotEqual{&Profile::equal, true, 1, lp10, lp11, [](long long a, long long b) { return a != b; }};
 
 // The statics of an array-array form.
 struct ArrayStatics {

@@ -12,6 +12,10 @@ using package_members::rebuild;
 using package_members::resetResult;
 using package_members::returnArray;
 using SL = TovaStdLogic;
+
+// The package's VHDL source path; nothing reads it.
+[[maybe_unused]] const char filename[] = "C:/vanta/vhdl/src/ieee/std_logic_1164.vhd";
+
 // BIT codes.
 constexpr char B0 = 0, B1 = 1;
 

@@ -23,6 +23,9 @@ using package_members::returnArray;
 using package_members::setInt;
 using SL = TovaStdLogic;
 
+// The package's VHDL source path; nothing reads it.
+[[maybe_unused]] const char filename[] = "C:/vanta/vhdl/src/ieee/std_logic_arith.vhd";
+
 const char lp0[] = "There is an 'U'|'X'|'W'|'Z'|'-' in an arithmetic operand, the result will be 'X'(es).";
 const char lp1[] =
     "CONV_INTEGER: There is an 'U'|'X'|'W'|'Z'|'-' in an arithmetic operand, and it has been converted to 0.";

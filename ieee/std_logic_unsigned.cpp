@@ -17,6 +17,9 @@ Ieee_std_logic_unsigned::~Ieee_std_logic_unsigned() = default;
 
 namespace {
 
+// The package's VHDL source path; nothing reads it.
+[[maybe_unused]] const char filename[] = "C:/vanta/vhdl/src/ieee/std_logic_unsigned.vhd";
+
 const TovaType* stdLogicVector() { return &IeeeStd_logic_1164->std_logic_vector; }
 
 // The static "result" takes this call's bounds and the element default 'U'

@@ -15,6 +15,9 @@ namespace {
 
 using package_members::rebuild;
 
+// The package's VHDL source path; nothing reads it.
+[[maybe_unused]] const char filename[] = "C:/vanta/vhdl/src/ieee/vital_primitives.vhd";
+
 // The literals of each enumeration in position order; tables below are
 // written with them and turned into position bytes at compile time.
 constexpr std::string_view kLogic = "UX01ZWLH-";

@@ -14,6 +14,9 @@ using vital_timing_body::isHigh;
 using vital_timing_body::isLow;
 using SL = TovaStdLogic;
 
+// The package's VHDL source path; nothing reads it.
+[[maybe_unused]] const char filename[] = "C:/vanta/vhdl/src/ieee/vital_timing.vhd";
+
 const char lp0[] = "No Delay Path Condition TRUE.  0-delay used. Output signal is: ";
 const char lp1[] = "Path Delay less than time since input. 0 delay used. Output signal is: ";
 const char lp2[] = "Negative delay. New output value not scheduled. Output signal is: ";

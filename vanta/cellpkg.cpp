@@ -16,6 +16,9 @@ using cellpkg_state_tables::kStateTables;
 using cellpkg_state_tables::StateTable;
 using package_members::rebuild;
 
+// The package's VHDL source path; nothing reads it.
+[[maybe_unused]] const char filename[] = "C:/vanta/vhdl/src/vanta/cellpkg.vhd";
+
 // The table-symbol constants: member, name and position in
 // VitalTableSymbolType.
 struct Symbol {
