@@ -39,6 +39,11 @@ enum GlitchMode : char { MessagePlusX, MessageOnly, XOnly, NoGlitch };
 // The first position of VitalTruthSymbolType in VitalTableSymbolType.
 constexpr int kTruthFirst = 16;
 
+// The routine names of the table messages, reported from more than one
+// source of the package body.
+inline constexpr char lp20[] = "VitalTruthTable";
+inline constexpr char lp21[] = "VitalStateTable";
+
 inline Ieee_std_logic_1164& logic() { return *IeeeStd_logic_1164; }
 inline long long now() { return *globalKernel->getSimCurrentTime(); }
 

@@ -7,6 +7,16 @@ using namespace vital_primitives_body;
 
 namespace {
 
+const char lp11[] = "(";
+const char lp12[] = ")";
+const char lp13[] = " ";
+const char lp14[] = ": GLITCH Detected on port ";
+const char lp15[] = "; Preempted Future Value := ";
+const char lp16[] = " @ ";
+const char lp17[] = "; Newly Scheduled Value := ";
+const char lp18[] = ";";
+const char lp19[] = "VitalGlitchOnEvent";
+
 // A glitch record: GlitchDataType's fields at their offsets.
 struct Glitch {
   char* bytes;
@@ -56,7 +66,7 @@ void glitchOnEvent(Ieee_vital_primitives& p, Tova__s7* process, const Output& ou
   setTime(v.dly, newDelay);
   if (newDelay < 0) {
     if (newValue != g.schedValue()) {
-      const Text routine("VitalGlitchOnEvent");
+      const Text routine(lp19);
       p.FpZ(process, routine.bytes, &routine.bounds, ErrNegDel, out.name, out.nameBounds);
     }
     return;
@@ -84,7 +94,7 @@ void glitchOnEvent(Ieee_vital_primitives& p, Tova__s7* process, const Output& ou
     } else {
       g.setGlitchTime(p.Fkt(g.glitchTime(), timeAdd(t, glitchDelay)));
       if (glitchMode == MessagePlusX || glitchMode == MessageOnly) {
-        const Text routine("VitalGlitchOnEvent");
+        const Text routine(lp19);
         p.FqR(process, routine.bytes, &routine.bounds, out.name, out.nameBounds, g.glitchTime(), g.schedValue(),
               timeAdd(dly, t), newValue, out.index, out.isArray, msgSeverity);
       }
@@ -125,18 +135,17 @@ void Ieee_vital_primitives::FqR(Tova__s7* process, const char* glitchRoutine,
   io.Write4(process, strptr3, logiccvttable.value[at(0, 8, Tova::To, preemptedValue)], Std_textio::Right, 0);
   io.Write4(process, strptr4, logiccvttable.value[at(0, 8, Tova::To, newValue)], Std_textio::Right, 0);
   if (isArraySignal) {
-    const Text opening("("), closing(")");
+    const Text opening(lp11), closing(lp12);
     io.Write7(process, strptr5, opening.bytes, &opening.bounds, Std_textio::Right, 0);
     io.Write5(process, strptr5, index, Std_textio::Right, 0);
     io.Write7(process, strptr5, closing.bytes, &closing.bounds, Std_textio::Right, 0);
   } else {
-    const Text blank(" ");
+    const Text blank(lp13);
     io.Write7(process, strptr5, blank.bytes, &blank.bounds, Std_textio::Right, 0);
   }
   // A preempted transaction later than the new one is no glitch to report.
   if (preemptedTime <= newTime) {
-    const Text detected(": GLITCH Detected on port "), preempted("; Preempted Future Value := "), when(" @ "),
-        scheduled("; Newly Scheduled Value := "), end(";");
+    const Text detected(lp14), preempted(lp15), when(lp16), scheduled(lp17), end(lp18);
     const LineText t1(strptr1), t2(strptr2), t3(strptr3), t4(strptr4), t5(strptr5);
     TovaConstraints textBounds;
     const char* text = TovaBaseArrayType::conCat(
@@ -193,7 +202,7 @@ void Ieee_vital_primitives::FvQ(Tova__s7* process, Tova__s1*, int outFirst, int,
   const int n = ob.length();
   if (n != glitchDataBounds->length() || n != newValueBounds->length() || n != newDelayBounds->length() ||
       n != glitchDelayBounds->length()) {
-    const Text routine("VitalGlitchOnEvent");
+    const Text routine(lp19);
     FpZ(process, routine.bytes, &routine.bounds, ErrVctLng, outSignalName, outSignalNameBounds);
     return;
   }

@@ -8,8 +8,10 @@ using namespace vital_primitives_body;
 
 namespace {
 
-const Text kTruthTable("VitalTruthTable");
-const Text kStateTable("VitalStateTable");
+const char lp24[] = "PreviousDataIn<DataIn";
+
+const Text kTruthTable(lp20);
+const Text kStateTable(lp21);
 
 Ieee_vital_primitives& primitives() { return *IeeeVital_primitives; }
 
@@ -176,7 +178,7 @@ void Ieee_vital_primitives::Gjd(Tova__s7* process, char* result, const TovaConst
   resetArray(V3Fp, 0, outSize - 1, Tova::To, SL::U);
 
   if (prevLength < inputSize) {
-    const Text info("PreviousDataIn<DataIn");
+    const Text info(lp24);
     FpZ(process, kStateTable.bytes, &kStateTable.bounds, ErrVctLng, info.bytes, &info.bounds);
     std::memset(V3Ff.value, SL::X, static_cast<std::size_t>(V3Ff.byteSize));
     TOVAMEMARRAYCPY(result, resleng, V3Ff.value, V3Ff.byteSize);

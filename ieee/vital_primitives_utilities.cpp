@@ -7,6 +7,10 @@ using namespace vital_primitives_body;
 
 namespace {
 
+const char lp10[] = ": ";
+const char lp22[] = "GetEdge";
+const char lp23[] = "s, LastS, Edge";
+
 // VitalError's text, Routine & ": " & the message [& Info], reported with
 // the error's severity. `info` is the conCat operands of the Info, if any.
 template <class... Info>
@@ -14,11 +18,11 @@ void reportError(Ieee_vital_primitives& p, const char* routine, const TovaConstr
                  Info... info) {
   TovaConstraints messageBounds;
   const char* message = p.FnP(&messageBounds, errorId);
-  const TovaConstraints colonBounds = range(1, 2, Tova::To);
+  const Text colon(lp10);
   TovaConstraints textBounds;
   const char* text = TovaBaseArrayType::conCat(nullptr, &textBounds, TovaStandardPkg::String, 'a', routine,
-                                               routineBounds, 'a', ": ", &colonBounds, 'a', message, &messageBounds,
-                                               info..., 'e');
+                                               routineBounds, 'a', colon.bytes, &colon.bounds, 'a', message,
+                                               &messageBounds, info..., 'e');
   const int severity = p.vitalerrorseverity.value[at(0, 8, Tova::To, errorId)];
   globalKernel->report(text, textBounds.length(), severity);
 }
@@ -75,7 +79,7 @@ void Ieee_vital_primitives::FAG(Tova__s7* process, char tableOut, char& retVal, 
   if (VAJ.value[0] == SL::DontCare) {
     err = 1;
     VAJ.value[0] = SL::X;
-    const Text routine("VitalTruthTable");
+    const Text routine(lp20);
     Fqi(process, routine.bytes, &routine.bounds, ErrOutSym, to_truthchar.value[symbol]);
   }
   retVal = VAJ.value[0];
@@ -90,7 +94,7 @@ void Ieee_vital_primitives::FBb(Tova__s7* process, char tableOut, char prevOut, 
   if (VBe.value[0] == SL::DontCare) {
     err = 1;
     VBe.value[0] = SL::X;
-    const Text routine("VitalStateTable");
+    const Text routine(lp21);
     Fqi(process, routine.bytes, &routine.bounds, ErrOutSym, to_statechar.value[symbol]);
   }
   if (VBe.value[0] == SL::W) VBe.value[0] = logic().G5v(prevOut);
@@ -102,7 +106,7 @@ void Ieee_vital_primitives::FBR(Tova__s7* process, char symbol, char in, char in
   const int s = at(0, 22, Tova::To, symbol);
   const Tova__s4& valid = stateColumn ? validstatetablestate : validstatetableinput;
   if (!valid.value[s]) {
-    const Text routine("VitalStateTable");
+    const Text routine(lp21);
     Fqi(process, routine.bytes, &routine.bounds, stateColumn ? ErrStaSym : ErrInpSym, to_statechar.value[s]);
     err = 1;
     match = 0;
@@ -197,8 +201,8 @@ void Ieee_vital_primitives::FGh(Tova__s7* process, Tova__s1* s, int, int second,
                                 const TovaConstraints* edgeBounds) {
   const int n = sBounds->length();
   if (n != lastSBounds->length() || n != edgeBounds->length()) {
-    const Text routine("GetEdge");
-    const Text info("s, LastS, Edge");
+    const Text routine(lp22);
+    const Text info(lp23);
     FpZ(process, routine.bytes, &routine.bounds, ErrVctLng, info.bytes, &info.bounds);
   }
   const char* value = s->value + second;
