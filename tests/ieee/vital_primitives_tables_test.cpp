@@ -2,6 +2,7 @@
 // the resumable state-table procedures on the kernel, and VitalResolve.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,70 @@ TEST(VitalTruthTable, Errors) {
   EXPECT_EQ(out.result, "XX");
   EXPECT_EQ(out.reports,
             (std::vector<Report>{{"Error", "VitalTruthTable: Illegal symbol in the output portion of a Truth/State table.B"}}));
+}
+
+// ---- VitalTruthTable on signals
+
+// The events of every element of s, "<offset>=<value>@<time>+<delta>".
+std::string eventsOf(const scenario::Scenario& s, const Tova__s1* signal, int length) {
+  std::ostringstream text;
+  const char* separator = "";
+  for (int k = 0; k < length; ++k)
+    for (const scenario::Event& e : s.events(signal, k)) {
+      text << separator << k << '=' << e.value << '@' << e.time << '+' << e.delta;
+      separator = " ";
+    }
+  return text.str();
+}
+
+// One call of the vector form (GiN, a Result of `resultLength` elements)
+// or of the std_logic form (GiY, resultLength 0) at time 0 on DataIn "01":
+// the reports, the hard error that ends the run and the Result's events.
+TEST(VitalTruthTable, OnSignals) {
+  const std::string tooMany = "VitalTruthTable: Result of Truth/State table has too many elements.";
+  const std::string tooFew = "VitalTruthTable: Result of Truth/State table has too few elements.";
+  // DataIn "01" matches the first row: outputs "01", "1" or none.
+  const Table two{"0101", "--XX"}, one{"011", "--X"}, none{"01", "10"};
+  struct Case {
+    const char* name;
+    const Table& table;
+    int resultLength;
+    scenario::Reports reports;
+    std::string error;
+    std::string events;
+  };
+  const Case cases[] = {
+      {"GiN, Result as long as the outputs", two, 2, {}, "", "0=0@0+1 1=1@0+1"},
+      {"GiN, Result longer", two, 3, {{"Warning", "0 fs+0", tooMany}},
+       "array lengths 3 and 2 do not match in dimension 1", ""},
+      {"GiN, Result shorter", two, 1, {{"Warning", "0 fs+0", tooFew}},
+       "array lengths 1 and 2 do not match in dimension 1", ""},
+      {"GiY, no output column", none, 0, {{"Error", "0 fs+0", kTooSmall}, {"Warning", "0 fs+0", tooMany}}, "", ""},
+      {"GiY, one output column", one, 0, {}, "", "0=1@0+1"},
+      {"GiY, two output columns", two, 0, {{"Warning", "0 fs+0", tooFew}}, "", "0=1@0+1"},
+  };
+  for (const Case& c : cases) {
+    Ieee_vital_primitives& p = pkg();
+    scenario::Scenario s;
+    Tova__s1* dataIn = s.vector("datain", "01");
+    Tova__s1* result =
+        c.resultLength ? s.vector("result", std::string(static_cast<std::size_t>(c.resultLength), 'U'))
+                       : s.logic("result", 'U');
+    s.process("caller", {}, [&](scenario::Process& self) {
+       const char* table = c.table.bytes.data();
+       if (c.resultLength)
+         p.GiN(&self, result, 0, 0, result->bounds, self.driver(result), table, c.table.b, dataIn, 0, 0,
+               dataIn->bounds);
+       else
+         p.GiY(&self, result, 0, 0, self.driver(result), table, c.table.b, dataIn, 0, 0, dataIn->bounds);
+     }).drive(result);
+    const int length = c.resultLength ? c.resultLength : 1;
+    for (int k = 0; k < length; ++k) s.watch(result, k);
+    const scenario::Result r = s.run(10 * ns);
+    EXPECT_EQ(r.reports, c.reports) << c.name;
+    EXPECT_EQ(r.error, c.error) << c.name;
+    EXPECT_EQ(eventsOf(s, result, length), c.events) << c.name;
+  }
 }
 
 // ---- VitalStateTable on variables
