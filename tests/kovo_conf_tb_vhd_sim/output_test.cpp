@@ -1,98 +1,28 @@
 // The program's output when its destination fails, and its end on an
 // interrupt: one message, the right exit status, and a waveform that is
 // complete up to where the run stopped.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "support/program_run.h"
+#include "support/spawned_program.h"
 #include "support/strict_vcd.h"
 
 namespace {
 
 std::string tempPath(const std::string& tag) { return ::tempPath("kovo_conf_tb_output", tag); }
 
-// Where the program's standard output goes.
-enum class Out { File, Closed, BrokenPipe };
-
-// The program started with these arguments, standard error into a file.
-class Program {
+// The program started with these arguments.
+class Program : public SpawnedProgram {
  public:
   Program(const std::string& tag, std::vector<std::string> args, Out out)
-      : outPath_(tempPath(tag + ".out")), errPath_(tempPath(tag + ".err")) {
-    args.insert(args.begin(), KOVO_CONF_TB_PROGRAM);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    int pipeEnds[2] = {-1, -1};
-    if (out == Out::File) {
-      posix_spawn_file_actions_addopen(&actions, 1, outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    } else if (out == Out::Closed) {
-      posix_spawn_file_actions_addclose(&actions, 1);
-    } else {
-      // A pipe whose reader is gone, with SIGPIPE ignored (inherited).
-      EXPECT_EQ(pipe(pipeEnds), 0);
-      posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-      posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-      posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
-      close(pipeEnds[0]);
-      oldPipe_ = std::signal(SIGPIPE, SIG_IGN);
-      restorePipe_ = true;
-    }
-    posix_spawn_file_actions_addopen(&actions, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    if (pipeEnds[1] >= 0) close(pipeEnds[1]);
-  }
-  ~Program() {
-    if (pid_ > 0 && status_ < 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (restorePipe_) std::signal(SIGPIPE, oldPipe_);
-    std::remove(outPath_.c_str());
-    std::remove(errPath_.c_str());
-  }
-
-  // The exit status, or -1 when it has not ended within the time given.
-  int wait(std::chrono::milliseconds within = std::chrono::minutes(1)) {
-    auto until = std::chrono::steady_clock::now() + within;
-    while (status_ < 0) {
-      int raw = 0;
-      pid_t done = waitpid(pid_, &raw, WNOHANG);
-      if (done == pid_) {
-        status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 1000 + WTERMSIG(raw);
-        break;
-      }
-      if (std::chrono::steady_clock::now() > until) return -1;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return status_;
-  }
-  void signal(int sig) { kill(pid_, sig); }
-  std::string err() const { return readFile(errPath_); }
-  std::string out() const { return readFile(outPath_); }
-
- private:
-  std::string outPath_, errPath_;
-  pid_t pid_ = -1;
-  int status_ = -1;
-  bool restorePipe_ = false;
-  void (*oldPipe_)(int) = SIG_DFL;
+      : SpawnedProgram(KOVO_CONF_TB_PROGRAM, "kovo_conf_tb_output_" + tag, std::move(args), out) {}
 };
 
 // The waveform writer's buffer: a file that long has been written to once.

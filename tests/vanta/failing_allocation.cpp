@@ -1,9 +1,7 @@
-// Replacements of the global allocation functions that fail when armed.
-// They pair malloc with free, which the compiler cannot see through.
+// Allocation failure armed by the tests: the n-th allocation from then on.
 #include "failing_allocation.h"
 
-#include <cstdlib>
-#include <new>
+#include "support/replaced_allocation.h"
 
 namespace {
 
@@ -22,29 +20,10 @@ bool allocationFailed() {
   return failed;
 }
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
+bool allocationFails() {
   if (countdown > 0 && --countdown == 0) {
     failed = true;
-    throw std::bad_alloc();
+    return true;
   }
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
+  return false;
 }
-void* operator new[](std::size_t n) { return operator new(n); }
-// The non-throwing forms too, so that every block these functions free
-// came from them.
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return operator new(n);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t n, const std::nothrow_t& tag) noexcept { return operator new(n, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
