@@ -106,6 +106,10 @@ bool TovaFileVar::Endfile() {
 void TovaFileVar::WriteLine(std::string_view text) {
   FileRecord* r = recordOf(handle_);
   if (!r || !r->stream) return;
+  if (r->stream == stdout) {
+    globalKernel->writeOutput(text);
+    return;
+  }
   bool written = std::fwrite(text.data(), 1, text.size(), r->stream) == text.size();
   written = std::fputc('\n', r->stream) != EOF && written;
   if (!written && !r->writeFailed) {

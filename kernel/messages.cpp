@@ -1,7 +1,11 @@
 // Reports and hard errors of the kernel.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
+#include "output.h"
 #include "scheduler.h"
 #include "time_text.h"
 
@@ -15,10 +19,26 @@ std::string where() {
   return formatTime(s.now()) + "+" + std::to_string(s.delta());
 }
 
-void printIn(std::FILE* out) {
-  if (Tova__s7* p = TovaScheduler::instance().current()) {
-    std::string path = (p->owner() ? p->owner()->pathName() : std::string(":")) + p->pathName();
-    std::fprintf(out, "   in %s\n", path.c_str());
+std::string inLine() {
+  Tova__s7* p = TovaScheduler::instance().current();
+  if (!p) return {};
+  return "   in " + (p->owner() ? p->owner()->pathName() : std::string(":")) + p->pathName() + "\n";
+}
+
+// Where reports and textio's OUTPUT go; what the C library holds for
+// standard output goes out first, so that it keeps its place.
+TovaOutput& reportOutput(bool onStandardError) {
+  std::fflush(stdout);
+  return onStandardError ? TovaOutput::standardError() : TovaOutput::standardOutput();
+}
+
+// Standard error for what cannot be reported when it fails: fatal lines.
+void writeError(std::string_view text) {
+  while (!text.empty()) {
+    ssize_t done = ::write(STDERR_FILENO, text.data(), text.size());
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(done));
   }
 }
 
@@ -28,22 +48,33 @@ void TovaKernel::report(const char* text, int length, int severity) {
   if (severity < SevNote) severity = SevNote;
   if (severity > SevFailure) severity = SevFailure;
   ++reportCounts_[severity];
-  std::string line = "** " + std::string(kSeverityWords[severity]) + ": " + where() + ": ";
-  std::fwrite(line.data(), 1, line.size(), reportStream_);
-  if (text && length > 0) std::fwrite(text, 1, static_cast<std::size_t>(length), reportStream_);
-  std::fputc('\n', reportStream_);
-  printIn(reportStream_);
   if (severity >= stopLevel_) stopRequested_ = true;
+  TovaOutput& out = reportOutput(reportsOnStandardError_);
+  out.put("** ");
+  out.put(kSeverityWords[severity]);
+  out.put(": ");
+  out.put(where());
+  out.put(": ");
+  if (text && length > 0) out.put(std::string_view(text, static_cast<std::size_t>(length)));
+  out.put('\n');
+  out.put(inLine());
+  out.flush();
 }
 
 void TovaKernel::report(const char* text, int severity) {
   report(text, text ? static_cast<int>(std::strlen(text)) : 0, severity);
 }
 
-void TovaKernel::raise(const std::string& text) {
+void TovaKernel::writeOutput(std::string_view line) {
+  TovaOutput& out = reportOutput(reportsOnStandardError_);
+  out.put(line);
+  out.put('\n');
+  out.flush();
+}
+
+void TovaKernel::raise(const std::string& text, bool withProcess) {
   std::fflush(stdout);
-  std::fprintf(stderr, "** Fatal: %s: %s\n", where().c_str(), text.c_str());
-  printIn(stderr);
+  writeError("** Fatal: " + where() + ": " + text + "\n" + (withProcess ? inLine() : std::string()));
   lastError_ = text;
   throw TovaError(text.c_str());
 }
@@ -62,9 +93,7 @@ void TovaKernel::errorStop(bool, const TovaString& text) { raise(text.c_str()); 
 
 void TovaKernel::fatalError() {
   std::fflush(stdout);
-  std::fprintf(stderr, "** Fatal: %s: internal error: the run ended by an unexpected exception\n",
-               where().c_str());
-  std::fflush(stderr);
+  writeError("** Fatal: " + where() + ": internal error: the run ended by an unexpected exception\n");
 }
 
 void TovaKernel::resetReports() {

@@ -2,6 +2,7 @@
 #include "output.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,11 +13,52 @@ TovaOutput::TovaOutput(int fd, std::string name)
     : buffer_(new char[kBufferSize + kSlack]), cursor_(buffer_.get()), limit_(buffer_.get() + kBufferSize + kSlack),
       fd_(fd), name_(std::move(name)) {}
 
+namespace {
+
+bool sameFile(const struct stat& file, int fd) {
+  struct stat other {};
+  return ::fstat(fd, &other) == 0 && other.st_dev == file.st_dev && other.st_ino == file.st_ino;
+}
+
+}  // namespace
+
 std::unique_ptr<TovaOutput> TovaOutput::create(const std::string& path, std::string name) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) globalKernel->raise("cannot write " + name + ": " + std::strerror(errno));
+  // Opened without truncation, so that a path naming standard output's file
+  // leaves what that file already holds.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) globalKernel->raise("cannot write " + name + ": " + std::strerror(errno), false);
+  if (fd <= STDERR_FILENO) {
+    // A standard descriptor was closed: the file must not take its place.
+    int high = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    int reason = errno;
+    ::close(fd);
+    if (high < 0) globalKernel->raise("cannot write " + name + ": " + std::strerror(reason), false);
+    fd = high;
+  }
+  struct stat file {};
+  const char* fault = nullptr;
+  if (::fstat(fd, &file) != 0) fault = std::strerror(errno);
+  else if (sameFile(file, STDOUT_FILENO)) {
+    ::close(fd);
+    return nullptr;
+  } else if (sameFile(file, STDERR_FILENO)) fault = "it is standard error";
+  else if (S_ISREG(file.st_mode) && ::ftruncate(fd, 0) != 0) fault = std::strerror(errno);
+  if (fault) {
+    ::close(fd);
+    globalKernel->raise("cannot write " + name + ": " + fault, false);
+  }
   auto out = std::make_unique<TovaOutput>(fd, std::move(name));
   out->own_ = true;
+  return out;
+}
+
+TovaOutput& TovaOutput::standardOutput() {
+  static TovaOutput out(STDOUT_FILENO, "standard output");
+  return out;
+}
+
+TovaOutput& TovaOutput::standardError() {
+  static TovaOutput out(STDERR_FILENO, "standard error");
   return out;
 }
 
@@ -32,7 +74,7 @@ void TovaOutput::writeAll(const char* bytes, std::size_t n) {
       int reason = done < 0 ? errno : EIO;
       failed_ = true;
       cursor_ = buffer_.get();
-      globalKernel->raise("cannot write " + name_ + ": " + std::strerror(reason));
+      globalKernel->raise("cannot write " + name_ + ": " + std::strerror(reason), false);
     }
     bytes += done;
     n -= static_cast<std::size_t>(done);
@@ -64,6 +106,6 @@ void TovaOutput::close() {
   own_ = false;
   if (::close(fd_) != 0 && !failed_) {
     failed_ = true;
-    globalKernel->raise("cannot write " + name_ + ": " + std::strerror(errno));
+    globalKernel->raise("cannot write " + name_ + ": " + std::strerror(errno), false);
   }
 }

@@ -1,4 +1,5 @@
-// Checked program output: the waveform, the listing, statistics and help.
+// Checked program output: the waveform, reports, the listing, statistics and
+// help.
 // Text collects in a large buffer that goes out in whole blocks, so that a
 // file grows in aligned steps the page cache takes fastest; the first failed
 // write is a hard error naming the destination and the reason.
@@ -16,8 +17,15 @@ class TovaOutput {
 
   // An open descriptor (standard output or error), named for messages.
   TovaOutput(int fd, std::string name);
-  // A file created at path; a hard error when that fails.
+  // The file at path, created or emptied; a hard error when that fails, or
+  // when the path names the file standard error is open on. Null when it
+  // names the file standard output is open on: that one is written through
+  // standard output, and never emptied.
   static std::unique_ptr<TovaOutput> create(const std::string& path, std::string name);
+  // The program's standard output and standard error, for everything that
+  // writes there but the waveform.
+  static TovaOutput& standardOutput();
+  static TovaOutput& standardError();
   TovaOutput(const TovaOutput&) = delete;
   TovaOutput& operator=(const TovaOutput&) = delete;
   ~TovaOutput();

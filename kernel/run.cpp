@@ -112,8 +112,7 @@ std::string helpText(const std::string& program) {
 
 // Writes text to standard output; a hard error when that fails.
 void printOut(std::string_view text) {
-  std::fflush(stdout);
-  TovaOutput out(STDOUT_FILENO, "standard output");
+  TovaOutput& out = TovaOutput::standardOutput();
   out.put(text);
   out.flush();
 }
@@ -197,16 +196,12 @@ class InterruptHandlers {
   struct sigaction oldTerm_ {};
 };
 
-// Prints the summary of error and failure reports however the run ends.
-struct ReportSummary {
-  ~ReportSummary() {
-    int errors = globalKernel->reportCount(SevError), failures = globalKernel->reportCount(SevFailure);
-    if (errors + failures > 0) {
-      std::fflush(stdout);
-      std::fprintf(stderr, "%d errors, %d failures reported\n", errors, failures);
-    }
-  }
-};
+// The summary of error and failure reports, when there were any.
+void putSummary(TovaOutput& out) {
+  int errors = globalKernel->reportCount(SevError), failures = globalKernel->reportCount(SevFailure);
+  if (errors + failures > 0)
+    out.put(concat({std::to_string(errors), " errors, ", std::to_string(failures), " failures reported\n"}));
+}
 
 }  // namespace
 
@@ -227,15 +222,12 @@ int TovaKernel::runTcl(TovaConfigDecl*, Tova__s6* root, const char*, int argc, c
   if (status >= 0) return status;
   TovaScheduler& s = TovaScheduler::instance();
   if (o.list) {
-    std::fflush(stdout);
-    TovaOutput out(STDOUT_FILENO, "standard output");
+    TovaOutput& out = TovaOutput::standardOutput();
     printListing(out, root, s.regions(), globalDesign->processes());
     out.flush();
     return 0;
   }
   stopLevel_ = o.stopLevel;
-  // The waveform on standard output keeps it for itself.
-  reportStream_ = o.vcdPath == "-" ? stderr : stdout;
   auto wallStart = std::chrono::steady_clock::now();
   std::unique_ptr<TovaVcdWriter> vcd;
   if (!o.vcdPath.empty()) {
@@ -245,8 +237,18 @@ int TovaKernel::runTcl(TovaConfigDecl*, Tova__s6* root, const char*, int argc, c
       if (r->kind() == Tova::PackageBlk) packages.push_back(r);
     vcd->declare(root, packages);
   }
-  ReportSummary summary;
+  // The waveform on standard output keeps it for itself.
+  reportsOnStandardError_ = vcd && vcd->onStandardOutput();
+  TovaOutput& err = TovaOutput::standardError();
   InterruptHandlers interrupts;
+  // A hard error ends the run: the waveform still ends with what was
+  // simulated.
+  auto endWaveform = [&] {
+    if (vcd) {
+      s.flushTime(vcd.get());
+      vcd->finish(s.now());
+    }
+  };
   try {
     Progress progress(o.stopTime);
     s.initialize();
@@ -260,34 +262,33 @@ int TovaKernel::runTcl(TovaConfigDecl*, Tova__s6* root, const char*, int argc, c
       s.runUntil(until, vcd.get());
       progress.update(s.now());
     } while (!stopRequested_ && !TovaScheduler::interruption() && until < o.stopTime && s.pending());
+    if (vcd) vcd->finish(s.now());
+  } catch (const TovaError&) {
+    endWaveform();
+    putSummary(err);  // after the error's line
+    err.flush();
+    throw;
   } catch (...) {
-    // A hard error: the waveform still ends with what was simulated.
-    if (vcd) {
-      s.flushTime(vcd.get());
-      vcd->finish(s.now());
-    }
+    endWaveform();
     throw;
   }
-  if (vcd) vcd->finish(s.now());
+  const std::string at = formatTime(s.now()) + "+" + std::to_string(s.delta());
   int interruption = TovaScheduler::interruption();
-  if (interruption) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "** Interrupted: %s+%d: the run was stopped by %s\n", formatTime(s.now()).c_str(),
-                 s.delta(), interruption == SIGINT ? "SIGINT" : "SIGTERM");
-  }
+  if (interruption)
+    err.put(concat({"** Interrupted: ", at, ": the run was stopped by ", interruption == SIGINT ? "SIGINT" : "SIGTERM",
+                    "\n"}));
   if (o.stats) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const TovaRunStats& st = s.stats();
     char wallText[32];
     std::snprintf(wallText, sizeof wallText, "%.3f s", wall);
-    std::fflush(stdout);
-    TovaOutput out(STDERR_FILENO, "standard error");
-    out.put(concat({"simulated time: ", formatTime(s.now()), "\ndelta cycles: ", std::to_string(st.deltaCycles),
+    err.put(concat({"simulated time: ", formatTime(s.now()), "\ndelta cycles: ", std::to_string(st.deltaCycles),
                     "\nprocess activations: ", std::to_string(st.activations),
                     "\ntransactions: ", std::to_string(st.transactions), "\nevents: ", std::to_string(st.events),
                     "\nwall time: ", wallText, "\n"}));
-    out.flush();
   }
+  putSummary(err);
+  err.flush();
   // As shells expect of a program that an interrupt ended.
   if (interruption) return 128 + interruption;
   return stopRequested_ ? 1 : 0;

@@ -32,8 +32,9 @@ class alignas(4) TovaFileVar {
   // True when nothing is left to read: at the end of the file, and always
   // for a file that is not open for reading.
   bool Endfile();
-  // Writes text and a line end. The first write that fails is reported
-  // (severity error, naming the file); the run goes on.
+  // Writes text and a line end. The first write to a file that fails is
+  // reported (severity error, naming the file); the run goes on. Standard
+  // output takes the lines where the reports go, as checked writes.
   void WriteLine(std::string_view text);
   // Reads the next characters of the current line into buffer (two bytes
   // or more), at most buffer.size() - 1 of them, NUL-terminated, and

@@ -1,8 +1,8 @@
 // The kernel object: messages, hard errors, time, waits and the run operation.
 #pragma once
 
-#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tova_region.h"
@@ -20,14 +20,19 @@ class TovaKernel {
   int runTcl(TovaConfigDecl* configuration, Tova__s6* root, const char* rootName, int argc, char** argv);
 
   // A report; it returns. At or above the stop level it ends the run after
-  // the current activation.
+  // the current activation. Reports are checked writes to standard output
+  // (standard error while the waveform owns standard output).
   void report(const char* text, int length, int severity);
   void report(const char* text, int severity);
-  // Hard errors: they print on standard error and raise TovaError.
+  // A line of textio's OUTPUT: where the reports go, in order with them.
+  void writeOutput(std::string_view line);
+  // Hard errors: they print on standard error and raise TovaError; the
+  // running process's path follows unless the error is none of its doing.
   [[noreturn]] void error(const char* text, const char*, const char*, const char*);
   [[noreturn]] void errorStop(bool, const TovaString& text);
+  [[noreturn]] void raise(const std::string& text, bool withProcess = true);
+  // The end of the program by an exception that is not a TovaError.
   void fatalError();
-  [[noreturn]] void raise(const std::string& text);
 
   const long long* getSimCurrentTime() const;
   void processWait(Tova__s7* process, long long delay);
@@ -47,7 +52,7 @@ class TovaKernel {
   int reportCounts_[4] = {0, 0, 0, 0};
   int stopLevel_ = SevFailure;
   bool stopRequested_ = false;
-  std::FILE* reportStream_ = stdout;
+  bool reportsOnStandardError_ = false;
   std::string lastError_;
 };
 

@@ -103,10 +103,11 @@ constexpr std::size_t kStampSize = 32;
 }  // namespace
 
 TovaVcdWriter::TovaVcdWriter(const std::string& path) {
-  if (path == "-")
+  if (path != "-") out_ = TovaOutput::create(path, "the waveform file " + escaped(path));
+  if (!out_) {
     out_ = std::make_unique<TovaOutput>(1, "the waveform on standard output");
-  else
-    out_ = TovaOutput::create(path, "the waveform file " + escaped(path));
+    onStandardOutput_ = true;
+  }
 }
 
 // An element of an enumeration of character literals is written as its

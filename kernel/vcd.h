@@ -19,7 +19,8 @@ class TovaType;
 
 class TovaVcdWriter {
  public:
-  // Writes to path ("-" for standard output); a hard error when it cannot.
+  // Writes to path ("-", or a path naming standard output's file, for
+  // standard output); a hard error when it cannot.
   explicit TovaVcdWriter(const std::string& path);
   TovaVcdWriter(const TovaVcdWriter&) = delete;
   TovaVcdWriter& operator=(const TovaVcdWriter&) = delete;
@@ -31,6 +32,7 @@ class TovaVcdWriter {
   // The final time stamp; then everything is written out.
   void finish(long long now);
   bool failed() const { return out_->failed(); }
+  bool onStandardOutput() const { return onStandardOutput_; }
 
  private:
   // How a value is written: the letter of a scalar of a character
@@ -74,6 +76,7 @@ class TovaVcdWriter {
   void stamp(long long now);
 
   std::unique_ptr<TovaOutput> out_;
+  bool onStandardOutput_ = false;
   bool started_ = false;
   // Grouped by net, from the net's vcdIndex on.
   std::vector<Var> vars_;

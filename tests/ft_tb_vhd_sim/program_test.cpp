@@ -8,10 +8,14 @@
 // T+50, and mc pulses on the 24 odd edges 23 to 69 (900 to 2740 ns).
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fstream>
 #include <sstream>
 
 #include "support/program_run.h"
 #include "support/recorded_run.h"
+#include "support/spawned_program.h"
+#include "support/strict_vcd.h"
 #include "support/waveform.h"
 
 namespace {
@@ -23,6 +27,14 @@ long long edge(int k) { return (40LL * k - 20) * kNs; }
 ProgramRun run(const std::string& tag, const std::string& arguments) {
   return runProgram(FT_TB_PROGRAM, tag, arguments);
 }
+
+// The report the RAM makes twice at 140 ns.
+const std::string kCollision =
+    "** Error: 140 ns+1:  Memory Collision Error on DUALMEM_W1_W9: :ft_tb_vhd:uut:uut2:i_buf: at simulation time "
+    "140 ns.\n"
+    " A read was performed on address 0000 (hex) of port A while a write was requested to the same address on "
+    "Port B  The write will be successful however the read value is unknown until the next CLKA cycle  \n"
+    "   in :ft_tb_vhd:uut:uut2:i_buf:vitalbehavior\n";
 
 const std::string tb = "ft_tb_vhd.";
 const std::string flash = "ft_tb_vhd.uut.uut2.";
@@ -41,13 +53,7 @@ TEST_F(Run5us, ExitsZeroAtTheStopTime) {
 // At edge 4 (140 ns) the RAM's port B writes byte 0, taken at edge 3, while
 // port A reads bit 0 of it: two collision errors, nothing else.
 TEST_F(Run5us, TwoCollisionErrorsAt140nsAndTheSummary) {
-  const std::string collision =
-      "** Error: 140 ns+1:  Memory Collision Error on DUALMEM_W1_W9: :ft_tb_vhd:uut:uut2:i_buf: at simulation time "
-      "140 ns.\n"
-      " A read was performed on address 0000 (hex) of port A while a write was requested to the same address on "
-      "Port B  The write will be successful however the read value is unknown until the next CLKA cycle  \n"
-      "   in :ft_tb_vhd:uut:uut2:i_buf:vitalbehavior\n";
-  EXPECT_EQ(run_->out, collision + collision);
+  EXPECT_EQ(run_->out, kCollision + kCollision);
   EXPECT_EQ(run_->err, "2 errors, 0 failures reported\n");
 }
 
@@ -202,6 +208,84 @@ TEST(Program, ListShowsTheBenchLoaderFlashAndRamProcessesInOrder) {
         "generic tpw_clka_negedge: VitalDelayType := 0 fs\n", "generic init_b: BIT_VECTOR(0 to 11) := \"000000000000\"\n",
         "generic write_mode_a: STRING(1 to 10) := \"READ_FIRST\"\n"})
     EXPECT_NE(r.out.find(generic), std::string::npos) << generic;
+}
+
+// Reports are checked writes: the first that fails is one Fatal line, the
+// waveform ends at the time reached, and the summary follows; status 1.
+TEST(ProgramOutput, AFailingReportWriteEndsTheRunWithOneFatalLine) {
+  struct Case {
+    const char* what;
+    Out out;
+    std::string outPath;
+    const char* reason;
+  } cases[] = {
+      {"a full disk", Out::File, "/dev/full", "No space left on device"},
+      {"a closed standard output", Out::Closed, "", "Bad file descriptor"},
+      {"a broken pipe, SIGPIPE ignored", Out::BrokenPipe, "", "Broken pipe"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string vcdPath = tempPath("ft_tb_failing_report", std::to_string(++n) + ".vcd");
+    SpawnedProgram p(FT_TB_PROGRAM, "failing_report" + std::to_string(n), {"--stop-time=5us", "--vcd=" + vcdPath},
+                     c.out, c.outPath);
+    EXPECT_EQ(p.wait(), 1);
+    EXPECT_EQ(p.err(), std::string("** Fatal: 140 ns+1: cannot write standard output: ") + c.reason +
+                           "\n1 errors, 0 failures reported\n");
+    // Never descriptor 1, the waveform file holds no report.
+    const std::string vcd = readFile(vcdPath);
+    std::remove(vcdPath.c_str());
+    StrictVcd strict = readStrictVcd(vcd);
+    EXPECT_EQ(strict.fault, "");
+    EXPECT_EQ(strict.end, 140 * kNs);
+  }
+}
+
+// When standard error fails too, the status alone says it.
+TEST(ProgramOutput, AFailingSummaryWriteIsStatusOne) {
+  const std::string command = std::string("'") + FT_TB_PROGRAM + "' --stop-time=5us >/dev/null 2>/dev/full";
+  const int raw = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+}
+
+// With SIGPIPE's default action a broken pipe ends the program as it ends
+// other tools: by the signal, without a Fatal line or the summary.
+TEST(ProgramOutput, ABrokenPipeWithTheDefaultActionEndsByTheSignal) {
+  SpawnedProgram p(FT_TB_PROGRAM, "pipe_kills", {"--stop-time=5us"}, Out::BrokenPipeKills);
+  EXPECT_EQ(p.wait(), 1000 + SIGPIPE);
+  EXPECT_EQ(p.err(), "");
+}
+
+// A path naming the file standard output is open on is standard output:
+// the bytes of --vcd=-, nothing of the file emptied, the reports on
+// standard error. Standard error's file is an error.
+TEST(ProgramOutput, TheWaveformOnStandardOutputUnderAnyName) {
+  SpawnedProgram dash(FT_TB_PROGRAM, "vcd_dash", {"--stop-time=5us", "--vcd=-"}, Out::File);
+  ASSERT_EQ(dash.wait(), 0) << dash.err();
+  const std::string waveform = dash.out();
+  EXPECT_EQ(readStrictVcd(waveform).fault, "");
+  const std::string reports = kCollision + kCollision + "2 errors, 0 failures reported\n";
+  EXPECT_EQ(dash.err(), reports);
+  for (const char* name : {"/dev/stdout", "/proc/self/fd/1"}) {
+    SCOPED_TRACE(name);
+    SpawnedProgram p(FT_TB_PROGRAM, "vcd_named", {"--stop-time=5us", std::string("--vcd=") + name}, Out::File);
+    EXPECT_EQ(p.wait(), 0) << p.err();
+    EXPECT_EQ(p.out(), waveform);
+    EXPECT_EQ(p.err(), reports);
+
+    const std::string log = tempPath("ft_tb", "appended.log");
+    std::ofstream(log) << "an earlier line\n";
+    SpawnedProgram appended(FT_TB_PROGRAM, "vcd_appended", {"--stop-time=5us", std::string("--vcd=") + name},
+                            Out::Append, log);
+    EXPECT_EQ(appended.wait(), 0) << appended.err();
+    EXPECT_EQ(readFile(log), "an earlier line\n" + waveform);
+    std::remove(log.c_str());
+  }
+  SpawnedProgram err(FT_TB_PROGRAM, "vcd_stderr", {"--stop-time=5us", "--vcd=/dev/stderr"}, Out::File);
+  EXPECT_EQ(err.wait(), 1);
+  EXPECT_EQ(err.err(), "** Fatal: 0 fs+0: cannot write the waveform file /dev/stderr: it is standard error\n");
+  EXPECT_EQ(err.out(), "");
 }
 
 }  // namespace

@@ -703,6 +703,32 @@ TEST(Waveform, AWriteErrorIsAHardErrorNamingTheFile) {
   EXPECT_EQ(err, "** Fatal: 0 fs+0: cannot write the waveform file /dev/full: No space left on device\n");
 }
 
+// With the waveform on standard output, textio's OUTPUT goes with the
+// reports to standard error, in their order.
+TEST(Waveform, OnStandardOutputItSendsReportsAndOutputToStandardError) {
+  Mini m;
+  m.signal("s", TovaStdLogic::Std_ulogic, TovaSA::charToMem(SL::One));
+  TovaFileVar output("OUTPUT", nullptr, "STD_OUTPUT", TovaFileVar::WriteMode);
+  m.process([&](Probe&) {
+    globalKernel->report("first", SevNote);
+    output.WriteLine("a line of OUTPUT");
+    globalKernel->report("second", SevNote);
+  });
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(m.run("--stop-time=1us", "--vcd=-"), 0);
+  std::string out = testing::internal::GetCapturedStdout();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(readStrictVcd(out).fault, "") << out;
+  const std::size_t first = err.find("** Note: 0 fs+0: first\n"), line = err.find("\na line of OUTPUT\n** Note"),
+                    second = err.find("** Note: 0 fs+0: second\n");
+  EXPECT_NE(first, std::string::npos) << err;
+  EXPECT_LT(first, line) << err;
+  EXPECT_NE(line, std::string::npos) << err;
+  EXPECT_LT(line, second) << err;
+  EXPECT_NE(second, std::string::npos) << err;
+}
+
 TEST(Cycle, AnInterruptStopsTheRunAtTheEndOfTheDeltaCycle) {
   struct Case {
     int signal;
