@@ -3,6 +3,7 @@
 // the run, and the exit status.
 #pragma once
 
+#include <new>
 #include <span>
 
 #include "tova.h"
@@ -45,9 +46,9 @@ TovaConfigDecl* tovaInstantiateTop(Tova__s6* root, const char* topName) {
 // The program entry of a snapshot with root region class Root.
 template <class Root>
 int tovaRunSnapshot(int argc, char** argv, std::span<const TovaPackageStep> packages) {
-  TovaDesign::initDesign();
-  globalKernel->getOptions(argc, argv);
   try {
+    TovaDesign::initDesign();
+    globalKernel->getOptions(argc, argv);
     for (const TovaPackageStep& p : packages) p.construct(p.instanceName);
     Root* root = tovaCreate<Root>();
     TovaConfigDecl* configuration = root->topModuleInstantiate();
@@ -57,6 +58,9 @@ int tovaRunSnapshot(int argc, char** argv, std::span<const TovaPackageStep> pack
       globalKernel->error(e, "", "", "");
     } catch (...) {
     }
+    return 1;
+  } catch (const std::bad_alloc&) {
+    globalKernel->outOfMemory();
     return 1;
   } catch (...) {
     globalKernel->fatalError();

@@ -48,7 +48,10 @@ void TovaKernel::report(const char* text, int length, int severity) {
   if (severity < SevNote) severity = SevNote;
   if (severity > SevFailure) severity = SevFailure;
   ++reportCounts_[severity];
-  if (severity >= stopLevel_) stopRequested_ = true;
+  if (severity >= stopLevel_ && !stopRequested_) {
+    stopRequested_ = true;
+    stopSeverity_ = severity;
+  }
   TovaOutput& out = reportOutput(reportsOnStandardError_);
   out.put("** ");
   out.put(kSeverityWords[severity]);
@@ -96,9 +99,16 @@ void TovaKernel::fatalError() {
   writeError("** Fatal: " + where() + ": internal error: the run ended by an unexpected exception\n");
 }
 
+void TovaKernel::outOfMemory() {
+  // Nothing may be allocated here.
+  std::fflush(stdout);
+  writeError("** Fatal: out of memory\n");
+}
+
 void TovaKernel::resetReports() {
   for (int& c : reportCounts_) c = 0;
   stopRequested_ = false;
+  stopSeverity_ = SevNote;
   lastError_.clear();
 }
 

@@ -40,10 +40,13 @@ std::string programName(int argc, char** argv) {
   return name.empty() ? "tovaengine" : escaped(name);
 }
 
+// The severities by their names on the command line, and the level that no
+// report reaches.
+const char* const kLevelNames[] = {"note", "warning", "error", "failure", "none"};
+
 bool parseLevel(std::string_view v, int* level) {
-  static const char* const names[] = {"note", "warning", "error", "failure", "none"};
   for (int i = 0; i < 5; ++i)
-    if (v == names[i]) {
+    if (v == kLevelNames[i]) {
       *level = i;
       return true;
     }
@@ -277,6 +280,9 @@ int TovaKernel::runTcl(TovaConfigDecl*, Tova__s6* root, const char*, int argc, c
   if (interruption)
     err.put(concat({"** Interrupted: ", at, ": the run was stopped by ", interruption == SIGINT ? "SIGINT" : "SIGTERM",
                     "\n"}));
+  if (stopRequested_)
+    err.put(concat({"** Stopped: ", at, ": a report of severity ", kLevelNames[stopSeverity_],
+                    " reached --assert-level=", kLevelNames[stopLevel_], "\n"}));
   if (o.stats) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const TovaRunStats& st = s.stats();

@@ -33,6 +33,7 @@ class TovaKernel {
   [[noreturn]] void raise(const std::string& text, bool withProcess = true);
   // The end of the program by an exception that is not a TovaError.
   void fatalError();
+  void outOfMemory();
 
   const long long* getSimCurrentTime() const;
   void processWait(Tova__s7* process, long long delay);
@@ -51,6 +52,7 @@ class TovaKernel {
  private:
   int reportCounts_[4] = {0, 0, 0, 0};
   int stopLevel_ = SevFailure;
+  int stopSeverity_ = SevNote;  // of the report that requested the stop
   bool stopRequested_ = false;
   bool reportsOnStandardError_ = false;
   std::string lastError_;

@@ -288,4 +288,44 @@ TEST(ProgramOutput, TheWaveformOnStandardOutputUnderAnyName) {
   EXPECT_EQ(err.out(), "");
 }
 
+// A report at the stop level ends the run after its activation: the
+// activation's reports, then the line that says so, then the summary.
+TEST(ProgramOutput, AStopByTheAssertLevelIsOneLineBeforeTheSummary) {
+  for (const char* level : {"error", "warning"}) {
+    SCOPED_TRACE(level);
+    SpawnedProgram p(FT_TB_PROGRAM, "stopped", {"--stop-time=5us", std::string("--assert-level=") + level},
+                     Out::File);
+    EXPECT_EQ(p.wait(), 1);
+    EXPECT_EQ(p.out(), kCollision + kCollision);
+    EXPECT_EQ(p.err(), std::string("** Stopped: 140 ns+1: a report of severity error reached --assert-level=") +
+                           level + "\n2 errors, 0 failures reported\n");
+  }
+}
+
+// Memory running out, in elaboration or in the run, is one line.
+TEST(ProgramOutput, OutOfMemoryIsOneLineAndStatusOne) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator cannot be replaced";
+#endif
+  const std::string preload = std::string("LD_PRELOAD='") + FAILING_NEW + "' ";
+  auto run = [&](const std::string& tag, const std::string& environment, const std::string& arguments) {
+    return runProgram("/usr/bin/env", tag, preload + environment + " '" + FT_TB_PROGRAM + "' " + arguments);
+  };
+  // Allocations up to 100 ns, before the first report.
+  ProgramRun counted = run("oom_count", "TOVA_TEST_NEW_COUNT=1", "--stop-time=100ns");
+  ASSERT_EQ(counted.err.rfind("allocations: ", 0), 0u) << counted.err;
+  const long long made = std::stoll(counted.err.substr(13));
+  struct Case {
+    const char* what;
+    long long limit;
+  } cases[] = {{"in elaboration", made / 2}, {"in the run", made}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun r = run("oom", "TOVA_TEST_NEW_LIMIT=" + std::to_string(c.limit), "--stop-time=5us");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "** Fatal: out of memory\n");
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 }  // namespace
