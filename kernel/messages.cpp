@@ -12,6 +12,7 @@
 namespace {
 
 const char* const kSeverityWords[] = {"Note", "Warning", "Error", "Failure"};
+constexpr std::string_view kClearLine = "\r\033[K";
 
 // "<time>+<delta>", then the running process's path when there is one.
 std::string where() {
@@ -32,7 +33,8 @@ TovaOutput& reportOutput(bool onStandardError) {
   return onStandardError ? TovaOutput::standardError() : TovaOutput::standardOutput();
 }
 
-// Standard error for what cannot be reported when it fails: fatal lines.
+// Standard error for what cannot be reported when it fails: fatal lines
+// and the progress line.
 void writeError(std::string_view text) {
   while (!text.empty()) {
     ssize_t done = ::write(STDERR_FILENO, text.data(), text.size());
@@ -52,6 +54,7 @@ void TovaKernel::report(const char* text, int length, int severity) {
     stopRequested_ = true;
     stopSeverity_ = severity;
   }
+  clearProgress();
   TovaOutput& out = reportOutput(reportsOnStandardError_);
   out.put("** ");
   out.put(kSeverityWords[severity]);
@@ -69,6 +72,7 @@ void TovaKernel::report(const char* text, int severity) {
 }
 
 void TovaKernel::writeOutput(std::string_view line) {
+  clearProgress();
   TovaOutput& out = reportOutput(reportsOnStandardError_);
   out.put(line);
   out.put('\n');
@@ -77,6 +81,7 @@ void TovaKernel::writeOutput(std::string_view line) {
 
 void TovaKernel::raise(const std::string& text, bool withProcess) {
   std::fflush(stdout);
+  clearProgress();
   writeError("** Fatal: " + where() + ": " + text + "\n" + (withProcess ? inLine() : std::string()));
   lastError_ = text;
   throw TovaError(text.c_str());
@@ -96,13 +101,26 @@ void TovaKernel::errorStop(bool, const TovaString& text) { raise(text.c_str()); 
 
 void TovaKernel::fatalError() {
   std::fflush(stdout);
+  clearProgress();
   writeError("** Fatal: " + where() + ": internal error: the run ended by an unexpected exception\n");
 }
 
 void TovaKernel::outOfMemory() {
   // Nothing may be allocated here.
   std::fflush(stdout);
+  clearProgress();
   writeError("** Fatal: out of memory\n");
+}
+
+void TovaKernel::showProgress(std::string_view line) {
+  writeError(std::string(kClearLine) + std::string(line));
+  progressShown_ = true;
+}
+
+void TovaKernel::clearProgress() {
+  if (!progressShown_) return;
+  progressShown_ = false;
+  writeError(kClearLine);
 }
 
 void TovaKernel::resetReports() {

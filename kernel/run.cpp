@@ -1,6 +1,7 @@
 // The run operation and its command line.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <csignal>
@@ -138,33 +139,64 @@ int handleOptions(const RunOptions& o, const std::string& program) {
   return -1;
 }
 
-// The refreshed progress line on a terminal.
-class Progress {
+// The slices of simulated time the run goes in, and the progress line on a
+// terminal refreshed between them. Without the line the run is one slice.
+// With it, each slice is sized from the rate measured over the one before
+// to take about a fifth of a second, so that the line refreshes a few times
+// a second whatever the stop time, and the clock is read once a slice,
+// never per delta cycle. Slices are 1, 2 or 5 times a power of ten
+// femtoseconds and end at multiples of that, so that the times shown read
+// well.
+class Slices {
  public:
-  explicit Progress(long long stopTime)
-      : stop_(stopTime), on_(isatty(STDERR_FILENO) != 0), start_(std::chrono::steady_clock::now()),
-        last_(start_) {}
-  ~Progress() {
-    if (shown_) std::fprintf(stderr, "\r\033[K");
+  Slices(long long stopTime, bool shown)
+      : stop_(stopTime), shown_(shown), slice_(shown ? kFirstSlice : stopTime),
+        start_(std::chrono::steady_clock::now()), sliceStart_(start_), lastShown_(start_) {}
+  Slices(const Slices&) = delete;
+  Slices& operator=(const Slices&) = delete;
+  ~Slices() { globalKernel->clearProgress(); }
+
+  // The end of the next slice, after one that ended at until.
+  long long next(long long until) const {
+    return stop_ - until > slice_ ? (until / slice_ + 1) * slice_ : stop_;
   }
-  void update(long long now) {
-    if (!on_) return;
+  // After a slice: the next one sized, the line refreshed when due.
+  void done(long long now) {
+    if (!shown_) return;
     auto t = std::chrono::steady_clock::now();
-    if (t - last_ < std::chrono::milliseconds(250)) return;
-    last_ = t;
+    double took = std::chrono::duration<double>(t - sliceStart_).count();
+    sliceStart_ = t;
+    double scale = took > 0 ? std::min(kSliceWall / took, kMaxGrowth) : kMaxGrowth;
+    slice_ = roundDown(std::min(static_cast<double>(slice_) * scale, static_cast<double>(stop_)));
+    if (t - lastShown_ < kRefresh) return;
+    lastShown_ = t;
     double wall = std::chrono::duration<double>(t - start_).count();
     double pct = 100.0 * static_cast<double>(now) / static_cast<double>(stop_ > 0 ? stop_ : 1);
-    std::fprintf(stderr, "\r\033[K%s (%.1f%%), %.3g ns/s", formatTime(now).c_str(), pct,
-                 wall > 0 ? static_cast<double>(now) / 1e6 / wall : 0.0);
-    std::fflush(stderr);
-    shown_ = true;
+    char rate[64];
+    std::snprintf(rate, sizeof rate, " (%.1f%%), %.3g ns/s", pct,
+                  wall > 0 ? static_cast<double>(now) / 1e6 / wall : 0.0);
+    globalKernel->showProgress(formatTime(now) + rate);
   }
 
  private:
+  static constexpr long long kFirstSlice = 1000000;  // 1 ns
+  static constexpr double kSliceWall = 0.2;          // seconds
+  static constexpr double kMaxGrowth = 8;
+  static constexpr auto kRefresh = std::chrono::milliseconds(150);
+
+  // The largest of 1, 2 and 5 times a power of ten not above fs, at least 1.
+  static long long roundDown(double fs) {
+    long long power = 1;
+    while (static_cast<double>(power) * 10 <= fs) power *= 10;
+    for (long long m : {5, 2})
+      if (static_cast<double>(m * power) <= fs) return m * power;
+    return power;
+  }
+
   long long stop_;
-  bool on_;
-  bool shown_ = false;
-  std::chrono::steady_clock::time_point start_, last_;
+  bool shown_;
+  long long slice_;
+  std::chrono::steady_clock::time_point start_, sliceStart_, lastShown_;
 };
 
 // SIGINT and SIGTERM during the run: the first stops it at the end of the
@@ -253,17 +285,15 @@ int TovaKernel::runTcl(TovaConfigDecl*, Tova__s6* root, const char*, int argc, c
     }
   };
   try {
-    Progress progress(o.stopTime);
+    Slices slices(o.stopTime, o.hasStopTime && isatty(STDERR_FILENO));
     s.initialize();
-    // Slices of simulated time keep the progress line fresh; the first one
-    // runs even when initialisation already asked to stop, so that the
-    // waveform gets its initial values.
-    long long step = o.hasStopTime ? std::max(1LL, o.stopTime / 1000) : LLONG_MAX;
+    // The first slice runs even when initialisation already asked to stop,
+    // so that the waveform gets its initial values.
     long long until = 0;
     do {
-      until = (o.stopTime - until > step) ? until + step : o.stopTime;
+      until = slices.next(until);
       s.runUntil(until, vcd.get());
-      progress.update(s.now());
+      slices.done(s.now());
     } while (!stopRequested_ && !TovaScheduler::interruption() && until < o.stopTime && s.pending());
     if (vcd) vcd->finish(s.now());
   } catch (const TovaError&) {

@@ -35,6 +35,11 @@ class TovaKernel {
   void fatalError();
   void outOfMemory();
 
+  // The progress line on standard error (a terminal): shown by the run,
+  // cleared first by every report and fatal line, and at the end.
+  void showProgress(std::string_view line);
+  void clearProgress();
+
   const long long* getSimCurrentTime() const;
   void processWait(Tova__s7* process, long long delay);
   Tova__s7* getCurrentProcess() const;
@@ -55,6 +60,7 @@ class TovaKernel {
   int stopSeverity_ = SevNote;  // of the report that requested the stop
   bool stopRequested_ = false;
   bool reportsOnStandardError_ = false;
+  bool progressShown_ = false;
   std::string lastError_;
 };
 

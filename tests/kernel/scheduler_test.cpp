@@ -1,9 +1,13 @@
 // Driver semantics and the simulation cycle, on small designs built in the
 // tests.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -727,6 +731,46 @@ TEST(Waveform, OnStandardOutputItSendsReportsAndOutputToStandardError) {
   EXPECT_NE(line, std::string::npos) << err;
   EXPECT_LT(line, second) << err;
   EXPECT_NE(second, std::string::npos) << err;
+}
+
+// On a terminal, a report first clears the progress line, so that it
+// starts a line of its own.
+TEST(Progress, AReportClearsTheProgressLine) {
+  int master = -1, terminal = -1;
+  ASSERT_EQ(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+  Mini m;
+  const auto start = std::chrono::steady_clock::now();
+  m.process([&](Probe& self) {
+    // Long enough in wall time for the progress line to show.
+    if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500)) {
+      globalKernel->processWait(&self, 1 * ns);
+      return;
+    }
+    globalKernel->report("late", SevNote);
+  });
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const int savedOut = dup(1), savedErr = dup(2);
+  dup2(terminal, 1);
+  dup2(terminal, 2);
+  const int status = m.run("--stop-time=1sec");
+  dup2(savedOut, 1);
+  dup2(savedErr, 2);
+  close(savedOut);
+  close(savedErr);
+  close(terminal);
+  fcntl(master, F_SETFL, O_NONBLOCK);
+  std::string shown;
+  char buffer[4096];
+  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) shown.append(buffer, static_cast<std::size_t>(n));
+  close(master);
+  EXPECT_EQ(status, 0);
+  const std::size_t report = shown.find("** Note: ");
+  ASSERT_NE(report, std::string::npos) << shown;
+  ASSERT_GE(report, 8u) << shown;
+  EXPECT_EQ(shown.substr(report - 8, 8), "ns/s\r\033[K") << shown;
+  // No progress line is left at the end of the run.
+  EXPECT_LT(shown.rfind("ns/s"), shown.rfind("\r\033[K")) << shown;
 }
 
 TEST(Cycle, AnInterruptStopsTheRunAtTheEndOfTheDeltaCycle) {

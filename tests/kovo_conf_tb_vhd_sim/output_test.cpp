@@ -101,4 +101,41 @@ TEST(ProgramOutput, AnInterruptEndsALongRunWithACompleteWaveform) {
   }
 }
 
+// The program on a terminal: standard output and error on a
+// pseudo-terminal, through script(1); what the terminal was sent.
+std::string onTerminal(const std::string& tag, const std::string& command) {
+  SpawnedProgram p("/usr/bin/script", "kovo_conf_tb_terminal_" + tag, {"-qec", command, "/dev/null"}, Out::File);
+  EXPECT_GE(p.wait(), 0);
+  return p.out();
+}
+
+int count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+const std::string kClear = "\r\033[K";
+
+// Whatever the stop time, the progress line refreshes a few times a second
+// from the start, and is cleared before the line that ends the run.
+TEST(ProgramOnATerminal, TheProgressLineRefreshesFromTheStartAndIsCleared) {
+  if (access("/usr/bin/script", X_OK) != 0) GTEST_SKIP() << "no script(1)";
+  const std::string shown =
+      onTerminal("progress", std::string("timeout -s INT 1.5 '") + KOVO_CONF_TB_PROGRAM + "' --stop-time=1hr");
+  EXPECT_GE(count(shown, " ns/s"), 3) << shown;
+  EXPECT_EQ(shown.rfind(kClear + "** Interrupted: "), shown.rfind(kClear)) << shown;
+  EXPECT_NE(shown.rfind("ns/s" + kClear + "** Interrupted: "), std::string::npos) << shown;
+}
+
+TEST(ProgramOnATerminal, AFatalLineClearsTheProgressLine) {
+  if (access("/usr/bin/script", X_OK) != 0) GTEST_SKIP() << "no script(1)";
+  // The waveform into a pipe whose reader ends after a second.
+  const std::string shown = onTerminal("fatal", std::string("trap '' PIPE; '") + KOVO_CONF_TB_PROGRAM +
+                                                    "' --stop-time=1hr --vcd=- | timeout 1 cat >/dev/null");
+  EXPECT_NE(shown.find("ns/s" + kClear + "** Fatal: "), std::string::npos) << shown;
+  EXPECT_NE(shown.find(": cannot write the waveform on standard output: Broken pipe\r\n"), std::string::npos)
+      << shown;
+}
+
 }  // namespace
