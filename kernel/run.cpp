@@ -111,7 +111,9 @@ std::string helpText(const std::string& program) {
          "  --help                print this help and exit\n"
          "  --version             print the version and exit\n\n"
          "Exit status: 0 when the run ends normally, 1 when an error or a report at the\n"
-         "stop level ends it, 2 for a bad command line.\n";
+         "stop level ends it, 2 for a bad command line, 130 after SIGINT, 143 after\n"
+         "SIGTERM, 141 when an output is a pipe whose reader has gone (1 when SIGPIPE\n"
+         "is ignored).\n";
 }
 
 // Writes text to standard output; a hard error when that fails.
