@@ -220,17 +220,26 @@ const char* Behavior::joinInitGenerics(Arch::G first, int count) {
 }
 
 void Behavior::execute() {
-  if (isTrue(first_time)) firstRun();
-  sample();
+  const bool first = isTrue(first_time);
+  if (first) firstRun();
+  const bool clockEvent = sample();
   if (owner->generic(Arch::timingcheckson).value[0]) timingChecks();
   portViolations();
-  convertAddresses();
-  clockChecks();
-  setBool(wr_a_later, false);
-  setBool(wr_b_later, false);
-  portA();
-  portB();
-  deferredWrites();
+  // The address conversion, the clock-to-clock checks and the ports read
+  // the sampled controls, the clocks and the checks' records, which change
+  // only on a clock event: between clock events they would only redo what
+  // the last run of them did, so they are skipped for what they then give.
+  if (first || clockEvent) {
+    convertAddresses();
+    clockChecks();
+    setBool(wr_a_later, false);
+    setBool(wr_b_later, false);
+    portA();
+    portB();
+    deferredWrites();
+  } else {
+    betweenClockEvents();
+  }
   foldViolations();
   scheduleOutputs();
   waitRecord.setStatus(true);
@@ -328,20 +337,22 @@ void Behavior::fit(Arch::G generic, Tova__s4& unbound, Tova__s4& fitted, const c
 }
 
 // Any event of a clock samples its port's controls and address.
-void Behavior::sample() {
+bool Behavior::sample() {
   Arch& a = *owner;
-  if (a.clka_ipd.__f2()) {
+  const bool eventA = a.clka_ipd.__f2(), eventB = a.clkb_ipd.__f2();
+  if (eventA) {
     ena_ipd_sampled.value[0] = a.ena_ipd.value[0];
     ssra_ipd_sampled.value[0] = a.ssra_ipd.value[0];
     wea_ipd_sampled.value[0] = a.wea_ipd.value[0];
     std::memcpy(addra_ipd_sampled.value, a.addra_ipd.value, 14);
   }
-  if (a.clkb_ipd.__f2()) {
+  if (eventB) {
     enb_ipd_sampled.value[0] = a.enb_ipd.value[0];
     ssrb_ipd_sampled.value[0] = a.ssrb_ipd.value[0];
     web_ipd_sampled.value[0] = a.web_ipd.value[0];
     std::memcpy(addrb_ipd_sampled.value, a.addrb_ipd.value, 11);
   }
+  return eventA || eventB;
 }
 
 // An address holding anything but '0' and '1' keeps the last valid one.

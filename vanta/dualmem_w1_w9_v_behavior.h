@@ -82,13 +82,20 @@ class Vanta_dualmem_w1_w9_dualmem_w1_w9_v_vitalbehavior : public Tova__s7 {
   void firstRun();
   // Fits an INIT_x or SRVAL_x generic to the port's width into `fitted`.
   void fit(Vanta_dualmem_w1_w9_dualmem_w1_w9_v::G generic, Tova__s4& unbound, Tova__s4& fitted, const char* name);
-  void sample();
+  // Returns whether a clock has an event.
+  bool sample();
   void convertAddresses();
   // The setup/hold and period checks (with timingcheckson), the ports'
   // violation flags and the clock-to-clock collision checks.
   void timingChecks();
   void portViolations();
   void clockChecks();
+  // What the address conversion, the clock-to-clock checks and the ports
+  // leave after their last run when no clock has an event since: the same
+  // addresses, overlap and memory, the four flags '0' (a check without a
+  // reference edge or test event finds nothing and changes nothing in its
+  // record), no collision window and no write deferred.
+  void betweenClockEvents();
   // The clock-edge operations of each port, then READ_FIRST's writes.
   void portA();
   void portB();

@@ -213,6 +213,18 @@ void Behavior::clockChecks() {
                 tviol_clka_clkb_read_first.value[0]);
 }
 
+void Behavior::betweenClockEvents() {
+  setBool(violationclkab_s0, false);
+  setBool(violation_s1, false);
+  setBool(violation_s3, false);
+  for (Tova__s4* flag : {&tviol_clkb_clka_all, &tviol_clka_clkb_all, &tviol_clkb_clka_read_first,
+                         &tviol_clka_clkb_read_first})
+    flag->value[0] = SL::Zero;
+  violationclkab.value[0] = SL::Zero;
+  setBool(wr_a_later, false);
+  setBool(wr_b_later, false);
+}
+
 // ---- port operations
 
 namespace {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "dualmem_fixture.h"
+#include "package_members.h"
 
 namespace {
 
 using namespace dualmem_testing;
+using scenario::Events;
 using scenario::Reports;
 
 const std::string kPath = ":scenario:i_buf:";
@@ -183,6 +185,56 @@ TEST(DualmemCollision, SetResetOverridesTheMark) {
   EXPECT_EQ(r.reports[0].text, readBWriteA("15.5 ns", "001"));
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].dopb + seen[0].dob, "011110000");
+}
+
+// Inputs that change between clock edges leave the ports as the last edge
+// did: port A writes bit 9 in READ_FIRST, DIA changes, port B reads word 1
+// 0.5 ns after port A's edge, then DIA and ADDRA change again.
+TEST(DualmemCollision, InputsBetweenEdgesLeaveWhatTheEdgeDid) {
+  Design d(withImage({stringGeneric("WRITE_MODE_A", "READ_FIRST")}), false);
+  Behavior& p = d.behavior();
+  writeBit9(d, 15 * ns);
+  d.s.step(d.dia, 15 * ns + 300 * ps, '1');
+  d.s.step(d.enb, 0, '1');
+  d.s.step(d.addrb, 10, 0, '1');
+  d.s.step(d.clkb, 15 * ns + 500 * ps, '1');
+  d.s.step(d.dia, 17 * ns, '0');
+  d.s.step(d.addra, 13 - 5, 17 * ns, '1');
+  struct State {
+    std::string clockFlags;
+    char collision;
+    bool deferredA;
+    int address;
+    bool overlap;
+    bool operator==(const State&) const = default;
+  };
+  std::vector<State> states;
+  std::vector<Seen> seen;
+  const std::vector<long long> times = {15 * ns + 200 * ps, 15 * ns + 400 * ps, 16 * ns, 18 * ns};
+  d.s.timed("state", times, [&](scenario::Process&) {
+    states.push_back({literalsOf(p.tviol_clkb_clka_all) + literalsOf(p.tviol_clka_clkb_all) +
+                          literalsOf(p.tviol_clkb_clka_read_first) + literalsOf(p.tviol_clka_clkb_read_first),
+                      p.violationclkab.value[0], p.wr_a_later.value[0] != 0, package_members::intOf(p.address_a),
+                      p.has_overlap.value[0] != 0});
+  });
+  probe(d, seen, times, 9, 1);
+  d.s.watch(d.doa);
+  d.s.watch(d.dob, 7 - 1);
+  const scenario::Result r = d.s.run(30 * ns);
+  ASSERT_EQ(r.reports.size(), 1u);
+  EXPECT_EQ(r.reports[0].text, readBWriteA("15.5 ns", "001"));
+  // Port B samples its address at its first edge, which gives the overlap.
+  // The checks find nothing without a clock event; no write is pending.
+  EXPECT_EQ(states, (std::vector<State>{{"0000", SL::Zero, true, 9, false},
+                                        {"0000", SL::Zero, false, 9, false},
+                                        {"000X", SL::X, false, 9, true},
+                                        {"0000", SL::Zero, false, 9, true}}));
+  // The memory keeps the DIA of port A's edge, DOB the mark of port B's.
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[1], (Seen{"1", "00000000", "0", "0", "100000000"}));
+  EXPECT_EQ(seen[3], (Seen{"1", "000000X0", "1", "0", "100000000"}));
+  EXPECT_EQ(d.s.events(d.doa), (Events{{0, 1, '0'}, {15 * ns, 2, '1'}}));
+  EXPECT_EQ(d.s.events(d.dob, 7 - 1), (Events{{0, 1, '0'}, {15 * ns + 500 * ps, 2, 'X'}}));
 }
 
 }  // namespace
