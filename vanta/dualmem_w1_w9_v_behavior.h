@@ -36,6 +36,9 @@ class Vanta_dualmem_w1_w9_dualmem_w1_w9_v_vitalbehavior : public Tova__s7 {
   Tova__s4 tviol[kCheckedBits];
   Tova__s4 pviol_clka, pviol_clkb;
   Tova__s4 tviol_clka_clkb_all, tviol_clka_clkb_read_first, tviol_clkb_clka_all, tviol_clkb_clka_read_first;
+  // Whether a setup/hold or period flag of port A, of port B, holds other
+  // than '0', as the checks last left them: the port's OR is '0' otherwise.
+  bool raisedA = false, raisedB = false;
   // Timing-check state records, the same order.
   Tova__s4 tmkr[kCheckedBits];
   Tova__s4 pinfo_clka, pinfo_clkb;

@@ -1,6 +1,8 @@
 // The block RAM model's behaviour process, the rest of an activation: the
 // timing checks, the two ports' clock-edge operations by write mode with
 // their collisions, and the outputs through their path delays.
+#include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -131,33 +133,33 @@ void Behavior::timingChecks() {
                           timeAt(a.generic(isA ? Arch::tpw_clka_negedge : Arch::tpw_clkb_negedge), 0), enabled,
                           kHeader.text, &kHeader.bounds, xon, msgon, SevWarning);
   }
+  auto raised = [](const Tova__s4& period, std::span<const Tova__s4> flags) {
+    return period.value[0] != SL::Zero ||
+           std::any_of(flags.begin(), flags.end(), [](const Tova__s4& f) { return f.value[0] != SL::Zero; });
+  };
+  raisedA = raised(pviol_clka, std::span(tviol, kPortABits));
+  raisedB = raised(pviol_clkb, std::span(tviol + kPortABits, kCheckedBits - kPortABits));
 }
 
 namespace {
 
-// first "or" flags(0) "or" ... "or" flags(count - 1), left to right. A flag
-// '0' leaves the OR before it as it is once that is 'U', 'X', '0' or '1',
-// as the first "or" makes it: when every flag is '0', as nearly always,
-// the fold is that first "or".
-// The test reads the flags unrolled, independently of one another.
-template <int count>
-char orFold(Ieee_std_logic_1164& logic, char first, const Tova__s4* flags) {
-  const int others = [&]<int... k>(std::integer_sequence<int, k...>) {
-    return ((flags[k].value[0] ^ SL::Zero) | ...);
-  }(std::make_integer_sequence<int, count>());
-  if (!others) return logic.G1g(first, SL::Zero);
+// first "or" flags(0) "or" ... "or" flags(count - 1), left to right.
+char orFold(Ieee_std_logic_1164& logic, char first, std::span<const Tova__s4> flags) {
   char v = first;
-  for (int k = 0; k < count; ++k) v = logic.G1g(v, flags[k].value[0]);
+  for (const Tova__s4& f : flags) v = logic.G1g(v, f.value[0]);
   return v;
 }
 
 }  // namespace
 
-// The OR of each port's flags, left to right through std_logic_1164.
+// The OR of each port's flags, left to right through std_logic_1164; all
+// of them '0' give '0'.
 void Behavior::portViolations() {
   Ieee_std_logic_1164& logic = *IeeeStd_logic_1164;
-  violationa.value[0] = orFold<kPortABits>(logic, pviol_clka.value[0], tviol);
-  violationb.value[0] = orFold<kCheckedBits - kPortABits>(logic, pviol_clkb.value[0], tviol + kPortABits);
+  violationa.value[0] = raisedA ? orFold(logic, pviol_clka.value[0], std::span(tviol, kPortABits)) : SL::Zero;
+  violationb.value[0] =
+      raisedB ? orFold(logic, pviol_clkb.value[0], std::span(tviol + kPortABits, kCheckedBits - kPortABits))
+              : SL::Zero;
 }
 
 // Two clock edges less than 1 ns apart while both ports touch the shared
