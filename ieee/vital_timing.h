@@ -180,14 +180,19 @@ class Ieee_vital_timing : public Tova__s6 {
            char* glitchData, const char* outSignalName, const TovaConstraints* nameBounds, char outTemp,
            const char* paths, const TovaConstraints* pathBounds, const char* defaultDelay, char mode, char xOn,
            char msgOn, char msgSeverity, char negPreemptOn, char useDefaultDelay, char rejectFastPath) {
-    if (glitchData[VitalLayout::kSchedValue] == outTemp) {
-      long long schedTime;
-      std::memcpy(&schedTime, glitchData + VitalLayout::kSchedTime, sizeof schedTime);
-      if (rejectFastPath || schedTime <= *now_) return;
-    }
+    if (scheduledBy(glitchData, outTemp) || (rejectFastPath && glitchData[VitalLayout::kSchedValue] == outTemp))
+      return;
     pathDelay01(process, outSignal, outOffset, outValueOffset, outDriver, glitchData, outSignalName, nameBounds,
                 outTemp, paths, pathBounds, defaultDelay, mode, xOn, msgOn, msgSeverity, negPreemptOn,
                 useDefaultDelay);
+  }
+  // Whether a glitch record holds outTemp as its value scheduled at or
+  // before now: VitalPathDelay01 then changes nothing at all.
+  bool scheduledBy(const char* glitchData, char outTemp) const {
+    if (glitchData[VitalLayout::kSchedValue] != outTemp) return false;
+    long long schedTime;
+    std::memcpy(&schedTime, glitchData + VitalLayout::kSchedTime, sizeof schedTime);
+    return schedTime <= *now_;
   }
   void G9j(Tova__s7* process, Tova__s1* outSignal, int outOffset, int outValueOffset, Tova__s2* outDriver,
            char* glitchData, const char* outSignalName, const TovaConstraints* nameBounds, char outTemp,

@@ -2,6 +2,7 @@
 // timing checks, the two ports' clock-edge operations by write mode with
 // their collisions, and the outputs through their path delays.
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -420,24 +421,27 @@ void Behavior::makeOutputPaths() {
 }
 
 // Each bit through VitalPathDelay01 with one path from its port's clock,
-// whose age is the clock's 'LAST_EVENT.
+// whose age is the clock's 'LAST_EVENT. A bit whose value is scheduled
+// already is left out: the procedure would return at once for it.
 void Behavior::scheduleOutputs() {
   Arch& a = *owner;
   Ieee_vital_timing& vt = *IeeeVital_timing;
-  const char xon = a.generic(Arch::xon).value[0], msgon = a.generic(Arch::msgon).value[0];
   static constexpr Literal names[kOutputBits] = {Literal("DOA(0)"), Literal("DOB(0)"), Literal("DOB(1)"),
                                                  Literal("DOB(2)"), Literal("DOB(3)"), Literal("DOB(4)"),
                                                  Literal("DOB(5)"), Literal("DOB(6)"), Literal("DOB(7)"),
                                                  Literal("DOPB(0)")};
   static constexpr TovaConstraints pathBounds{0, 0, Tova::To, 1};
-  const long long sinceA = a.clka_ipd.getLastEvent(), sinceB = a.clkb_ipd.getLastEvent();
+  std::optional<long long> sinceA, sinceB;
   for (int n = 0; n < kOutputBits; ++n) {
     OutputPath& o = outputPaths[n];
-    const long long since = o.portA ? sinceA : sinceB;
-    std::memcpy(o.path + VitalLayout::kInputChangeTime, &since, 8);
+    const char value = o.zd->value[o.offset];
+    if (vt.scheduledBy(glitchdata[n].value, value)) continue;
+    std::optional<long long>& since = o.portA ? sinceA : sinceB;
+    if (!since) since = (o.portA ? a.clka_ipd : a.clkb_ipd).getLastEvent();
+    std::memcpy(o.path + VitalLayout::kInputChangeTime, &*since, 8);
     const Literal& name = names[n];
-    vt.G8L(this, o.port, o.offset, o.offset, o.driver, glitchdata[n].value, name.text, &name.bounds,
-           o.zd->value[o.offset], o.path, &pathBounds, vt.vitalzerodelay01.value, kOnEvent, xon, msgon, SevWarning,
-           0, 0, 0);
+    vt.G8L(this, o.port, o.offset, o.offset, o.driver, glitchdata[n].value, name.text, &name.bounds, value, o.path,
+           &pathBounds, vt.vitalzerodelay01.value, kOnEvent, a.generic(Arch::xon).value[0],
+           a.generic(Arch::msgon).value[0], SevWarning, 0, 0, 0);
   }
 }
