@@ -393,11 +393,26 @@ void Behavior::deferredWrites() {
 
 // ---- outputs
 
+namespace {
+
+// Whether every bit is 'U', 'X', '0' or '1' (codes 0 to 3).
+template <std::size_t count>
+bool allUX01(const char* bits) {
+  unsigned char any = 0;
+  for (std::size_t i = 0; i < count; ++i) any |= static_cast<unsigned char>(bits[i]);
+  return any < 4;
+}
+
+}  // namespace
+
 // "xor" with the flag on the left: a '0' flag gives To_UX01 of the bit,
-// an 'X' flag 'X', except that a 'U' bit stays 'U'.
+// an 'X' flag 'X', except that a 'U' bit stays 'U'. A '0' flag leaves bits
+// that are all 'U', 'X', '0' or '1' as they are, as after every fold.
 void Behavior::foldViolations() {
   Ieee_std_logic_1164& logic = *IeeeStd_logic_1164;
-  doa_zd.value[0] = logic.G1y(violationa.value[0], doa_zd.value[0]);
+  if (violationa.value[0] != SL::Zero || !allUX01<1>(doa_zd.value))
+    doa_zd.value[0] = logic.G1y(violationa.value[0], doa_zd.value[0]);
+  if (violationb.value[0] == SL::Zero && allUX01<8>(dob_zd.value) && allUX01<1>(dopb_zd.value)) return;
   for (int i = 0; i < 8; ++i) dob_zd.value[7 - i] = logic.G1y(violationb.value[0], dob_zd.value[7 - i]);
   dopb_zd.value[0] = logic.G1y(violationb.value[0], dopb_zd.value[0]);
 }
