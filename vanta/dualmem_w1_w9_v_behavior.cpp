@@ -222,15 +222,17 @@ const char* Behavior::joinInitGenerics(Arch::G first, int count) {
 void Behavior::execute() {
   const bool first = isTrue(first_time);
   if (first) firstRun();
-  const bool clockEvent = sample();
+  const Sampled sampled = sample();
   if (owner->generic(Arch::timingcheckson).value[0]) timingChecks();
   portViolations();
   // The address conversion, the clock-to-clock checks and the ports read
   // the sampled controls, the clocks and the checks' records, which change
   // only on a clock event: between clock events they would only redo what
   // the last run of them did, so they are skipped for what they then give.
-  if (first || clockEvent) {
-    convertAddresses();
+  // The conversion reads the sampled addresses alone and gives the same
+  // again for the same addresses.
+  if (first || sampled.clockEvent) {
+    if (first || sampled.newAddress) convertAddresses();
     clockChecks();
     setBool(wr_a_later, false);
     setBool(wr_b_later, false);
@@ -337,22 +339,28 @@ void Behavior::fit(Arch::G generic, Tova__s4& unbound, Tova__s4& fitted, const c
 }
 
 // Any event of a clock samples its port's controls and address.
-bool Behavior::sample() {
+Behavior::Sampled Behavior::sample() {
   Arch& a = *owner;
-  const bool eventA = a.clka_ipd.__f2(), eventB = a.clkb_ipd.__f2();
-  if (eventA) {
+  Sampled s{a.clka_ipd.__f2(), false};
+  auto address = [&s](Tova__s4& sampled, const Tova__s1& address, std::size_t length) {
+    if (std::memcmp(sampled.value, address.value, length) == 0) return;
+    std::memcpy(sampled.value, address.value, length);
+    s.newAddress = true;
+  };
+  if (s.clockEvent) {
     ena_ipd_sampled.value[0] = a.ena_ipd.value[0];
     ssra_ipd_sampled.value[0] = a.ssra_ipd.value[0];
     wea_ipd_sampled.value[0] = a.wea_ipd.value[0];
-    std::memcpy(addra_ipd_sampled.value, a.addra_ipd.value, 14);
+    address(addra_ipd_sampled, a.addra_ipd, 14);
   }
-  if (eventB) {
+  if (a.clkb_ipd.__f2()) {
+    s.clockEvent = true;
     enb_ipd_sampled.value[0] = a.enb_ipd.value[0];
     ssrb_ipd_sampled.value[0] = a.ssrb_ipd.value[0];
     web_ipd_sampled.value[0] = a.web_ipd.value[0];
-    std::memcpy(addrb_ipd_sampled.value, a.addrb_ipd.value, 11);
+    address(addrb_ipd_sampled, a.addrb_ipd, 11);
   }
-  return eventA || eventB;
+  return s;
 }
 
 // An address holding anything but '0' and '1' keeps the last valid one.

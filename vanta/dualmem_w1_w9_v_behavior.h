@@ -85,8 +85,11 @@ class Vanta_dualmem_w1_w9_dualmem_w1_w9_v_vitalbehavior : public Tova__s7 {
   void firstRun();
   // Fits an INIT_x or SRVAL_x generic to the port's width into `fitted`.
   void fit(Vanta_dualmem_w1_w9_dualmem_w1_w9_v::G generic, Tova__s4& unbound, Tova__s4& fitted, const char* name);
-  // Returns whether a clock has an event.
-  bool sample();
+  // Whether a clock has an event, and whether a sampled address changed.
+  struct Sampled {
+    bool clockEvent, newAddress;
+  };
+  Sampled sample();
   void convertAddresses();
   // The setup/hold and period checks (with timingcheckson), the ports'
   // violation flags and the clock-to-clock collision checks.
