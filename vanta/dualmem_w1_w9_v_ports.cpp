@@ -180,34 +180,24 @@ void Behavior::clockChecks() {
     long long setupAll, setupReadFirst;
     std::memcpy(&setupAll, a.setup_all.value, 8);
     std::memcpy(&setupReadFirst, a.setup_read_first.value, 8);
-    struct ClockCheck {
-      Tova__s4* violation;
-      Tova__s4* data;
-      bool bTests;  // clkb tested against clka
-      long long recovery;
-      bool enabled;
-    };
-    const ClockCheck table[] = {
-        {&tviol_clkb_clka_all, &tmkr_clkb_clka_all, true, setupAll,
-         e && ((weB == SL::One && modeB != kReadFirst) ||
-               (weA == SL::One && modeA != kReadFirst && weB == SL::Zero))},
-        {&tviol_clka_clkb_all, &tmkr_clka_clkb_all, false, setupAll,
-         e && ((weA == SL::One && modeA != kReadFirst) ||
-               (weB == SL::One && weA == SL::Zero && modeB != kReadFirst))},
-        {&tviol_clkb_clka_read_first, &tmkr_clkb_clka_read_first, true, setupReadFirst,
-         e && weB == SL::One && modeB == kReadFirst && lastEventsDiffer()},
-        {&tviol_clka_clkb_read_first, &tmkr_clka_clkb_read_first, false, setupReadFirst,
-         e && weA == SL::One && modeA == kReadFirst && lastEventsDiffer()},
-    };
-    for (const ClockCheck& c : table) {
-      Tova__s1& test = c.bTests ? a.clkb_ipd : a.clka_ipd;
-      Tova__s1& ref = c.bTests ? a.clka_ipd : a.clkb_ipd;
-      const Literal& testName = c.bTests ? kClkb : kClka;
-      const Literal& refName = c.bTests ? kClka : kClkb;
-      IeeeVital_timing->GcK(this, c.violation->value, c.data->value, &test, 0, 0, testName.text, &testName.bounds, 0,
-                            &ref, 0, 0, refName.text, &refName.bounds, 0, c.recovery, kRemoval, 1, c.enabled, kRisingEdge,
+    // bTests: clkb tested against clka.
+    auto check = [&](Tova__s4& violation, Tova__s4& data, bool bTests, long long recovery, bool enabled) {
+      Tova__s1& test = bTests ? a.clkb_ipd : a.clka_ipd;
+      Tova__s1& ref = bTests ? a.clka_ipd : a.clkb_ipd;
+      const Literal& testName = bTests ? kClkb : kClka;
+      const Literal& refName = bTests ? kClka : kClkb;
+      IeeeVital_timing->GcK(this, violation.value, data.value, &test, 0, 0, testName.text, &testName.bounds, 0, &ref,
+                            0, 0, refName.text, &refName.bounds, 0, recovery, kRemoval, 1, enabled, kRisingEdge,
                             kHeader.text, &kHeader.bounds, 1, 0, SevWarning, 1, 1, 1, 1);
-    }
+    };
+    check(tviol_clkb_clka_all, tmkr_clkb_clka_all, true, setupAll,
+          e && ((weB == SL::One && modeB != kReadFirst) || (weA == SL::One && modeA != kReadFirst && weB == SL::Zero)));
+    check(tviol_clka_clkb_all, tmkr_clka_clkb_all, false, setupAll,
+          e && ((weA == SL::One && modeA != kReadFirst) || (weB == SL::One && weA == SL::Zero && modeB != kReadFirst)));
+    check(tviol_clkb_clka_read_first, tmkr_clkb_clka_read_first, true, setupReadFirst,
+          e && weB == SL::One && modeB == kReadFirst && lastEventsDiffer());
+    check(tviol_clka_clkb_read_first, tmkr_clka_clkb_read_first, false, setupReadFirst,
+          e && weA == SL::One && modeA == kReadFirst && lastEventsDiffer());
   }
   Ieee_std_logic_1164& logic = *IeeeStd_logic_1164;
   violationclkab.value[0] =
