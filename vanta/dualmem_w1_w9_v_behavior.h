@@ -66,13 +66,15 @@ class Vanta_dualmem_w1_w9_dualmem_w1_w9_v_vitalbehavior : public Tova__s7 {
 
   // What scheduleOutputs hands VitalPathDelay01 for each output bit that
   // stays the same from one activation to the next: its port and driver,
-  // its element, its zero-delay variable, and its one VitalPath01Type
-  // record, of which only the input change time is rewritten per call.
+  // its element, its byte in its zero-delay variable, its glitch record,
+  // and its one VitalPath01Type record, of which only the input change time
+  // is rewritten per call.
   struct OutputPath {
     Tova__s1* port;
     Tova__s2* driver;
     int offset;
-    const Tova__s4* zd;
+    const char* zd;
+    char* glitch;
     bool portA;
     alignas(8) char path[32];
   };

@@ -2,6 +2,7 @@
 // timing checks, the two ports' clock-edge operations by write mode with
 // their collisions, and the outputs through their path delays.
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -385,12 +386,13 @@ void Behavior::deferredWrites() {
 
 namespace {
 
-// Whether every bit is 'U', 'X', '0' or '1' (codes 0 to 3).
-template <std::size_t count>
-bool allUX01(const char* bits) {
-  unsigned char any = 0;
-  for (std::size_t i = 0; i < count; ++i) any |= static_cast<unsigned char>(bits[i]);
-  return any < 4;
+// Whether every bit is 'U', 'X', '0' or '1' (codes 0 to 3): one byte, or
+// eight at once.
+bool isUX01(char bit) { return static_cast<unsigned char>(bit) < 4; }
+bool eightUX01(const char* bits) {
+  std::uint64_t w;
+  std::memcpy(&w, bits, 8);
+  return (w & ~0x0303030303030303ull) == 0;
 }
 
 }  // namespace
@@ -400,9 +402,9 @@ bool allUX01(const char* bits) {
 // that are all 'U', 'X', '0' or '1' as they are, as after every fold.
 void Behavior::foldViolations() {
   Ieee_std_logic_1164& logic = *IeeeStd_logic_1164;
-  if (violationa.value[0] != SL::Zero || !allUX01<1>(doa_zd.value))
+  if (violationa.value[0] != SL::Zero || !isUX01(doa_zd.value[0]))
     doa_zd.value[0] = logic.G1y(violationa.value[0], doa_zd.value[0]);
-  if (violationb.value[0] == SL::Zero && allUX01<8>(dob_zd.value) && allUX01<1>(dopb_zd.value)) return;
+  if (violationb.value[0] == SL::Zero && eightUX01(dob_zd.value) && isUX01(dopb_zd.value[0])) return;
   for (int i = 0; i < 8; ++i) dob_zd.value[7 - i] = logic.G1y(violationb.value[0], dob_zd.value[7 - i]);
   dopb_zd.value[0] = logic.G1y(violationb.value[0], dopb_zd.value[0]);
 }
@@ -416,7 +418,8 @@ void Behavior::makeOutputPaths() {
     o.port = n == 0 ? &a.doa : n == 9 ? &a.dopb : &a.dob;
     o.driver = n == 0 ? doaDriver : n == 9 ? dopbDriver : dobDriver;
     o.offset = n == 0 || n == 9 ? 0 : 8 - n;
-    o.zd = n == 0 ? &doa_zd : n == 9 ? &dopb_zd : &dob_zd;
+    o.zd = (n == 0 ? doa_zd : n == 9 ? dopb_zd : dob_zd).value + o.offset;
+    o.glitch = glitchdata[n].value;
     o.portA = n == 0;
     const Tova__s4& tpd = a.generic(n == 0 ? Arch::tpd_clka_doa : n == 9 ? Arch::tpd_clkb_dopb : Arch::tpd_clkb_dob);
     std::memset(o.path, 0, sizeof o.path);
@@ -439,13 +442,13 @@ void Behavior::scheduleOutputs() {
   std::optional<long long> sinceA, sinceB;
   for (int n = 0; n < kOutputBits; ++n) {
     OutputPath& o = outputPaths[n];
-    const char value = o.zd->value[o.offset];
-    if (vt.scheduledBy(glitchdata[n].value, value)) continue;
+    const char value = *o.zd;
+    if (vt.scheduledBy(o.glitch, value)) continue;
     std::optional<long long>& since = o.portA ? sinceA : sinceB;
     if (!since) since = (o.portA ? a.clka_ipd : a.clkb_ipd).getLastEvent();
     std::memcpy(o.path + VitalLayout::kInputChangeTime, &*since, 8);
     const Literal& name = names[n];
-    vt.G8L(this, o.port, o.offset, o.offset, o.driver, glitchdata[n].value, name.text, &name.bounds, value, o.path,
+    vt.G8L(this, o.port, o.offset, o.offset, o.driver, o.glitch, name.text, &name.bounds, value, o.path,
            &pathBounds, vt.vitalzerodelay01.value, kOnEvent, a.generic(Arch::xon).value[0],
            a.generic(Arch::msgon).value[0], SevWarning, 0, 0, 0);
   }
