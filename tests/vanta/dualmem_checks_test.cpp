@@ -88,4 +88,50 @@ TEST(DualmemChecks, DataChecksNeedTheWriteEnable) {
   EXPECT_EQ(d.behavior().violationb.value[0], SL::Zero);
 }
 
+// A violation marks only its own port: a setup violation of DIB(3) with WEB
+// '1' all nine bits of port B, a high pulse of CLKA shorter than its limit
+// DOA. The flags are '0' again at the next checks, the marks stay.
+TEST(DualmemChecks, EachPortsViolationsMarkThatPortAlone) {
+  struct Row {
+    const char* what;
+    GenericValue limit;
+    bool portB;
+  };
+  GenericValue pulse{"TPW_CLKA_POSEDGE", std::string(8, '\0'), &timing().VitalDelayType, false, {}};
+  const long long pulseLimit = 5 * ns;
+  std::memcpy(pulse.bytes.data(), &pulseLimit, 8);
+  const Row rows[] = {
+      {"setup of DIB(3)", timeArray("TSETUP_DIB_CLKB_POSEDGE_POSEDGE", 7, 3 * ns), true},
+      {"pulse width of CLKA", pulse, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Design d({booleanGeneric("TIMINGCHECKSON", true), booleanGeneric("XON", true), row.limit}, false);
+    Behavior& p = d.behavior();
+    d.s.step(d.ena, 0, '1');
+    d.s.step(d.enb, 0, '1');
+    d.s.step(d.web, 0, '1');
+    d.s.step(d.dib, 7 - 3, 10 * ns, '1');
+    d.s.step(d.clkb, 11 * ns, '1');
+    d.s.step(d.clka, 20 * ns, '1');
+    d.s.step(d.clka, 22 * ns, '0');
+    d.s.step(d.clkb, 30 * ns, '0');
+    d.s.step(d.clka, 30 * ns, '1');
+    std::vector<char> flags;
+    d.s.timed("flags", {12 * ns, 25 * ns, 35 * ns}, [&](scenario::Process&) {
+      flags.insert(flags.end(), {p.violationa.value[0], p.violationb.value[0]});
+    });
+    std::vector<Seen> seen;
+    probe(d, seen, {25 * ns}, 0, 0);
+    d.s.run(40 * ns);
+    const std::vector<char> expected =
+        row.portB ? std::vector<char>{SL::Zero, SL::X, SL::Zero, SL::Zero, SL::Zero, SL::Zero}
+                  : std::vector<char>{SL::Zero, SL::Zero, SL::X, SL::Zero, SL::Zero, SL::Zero};
+    EXPECT_EQ(flags, expected);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].doa, row.portB ? "0" : "X");
+    EXPECT_EQ(seen[0].dopb + seen[0].dob, row.portB ? "XXXXXXXXX" : "000001000");
+  }
+}
+
 }  // namespace
