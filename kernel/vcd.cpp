@@ -44,26 +44,20 @@ constexpr std::array<std::array<char, 8>, 256> kByteBits = [] {
   return table;
 }();
 
-// "00" to "99".
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
 constexpr std::uint64_t kEightDigits = 100000000;
 
-// The eight digits of v below 10^8, leading zeros included: two halves
-// computed apart, in 32 bits.
+// The eight digits of v below 10^8, leading zeros included, in one word:
+// the two halves of four digits in 32-bit lanes, each split into pairs in
+// 16-bit lanes, each pair into its digits in bytes, the quotients by
+// multiplication.
 void eightDigits(char* out, std::uint32_t v) {
-  const std::uint32_t high = v / 10000, low = v % 10000;
-  std::memcpy(out, &kDigitPairs[2 * (high / 100)], 2);
-  std::memcpy(out + 2, &kDigitPairs[2 * (high % 100)], 2);
-  std::memcpy(out + 4, &kDigitPairs[2 * (low / 100)], 2);
-  std::memcpy(out + 6, &kDigitPairs[2 * (low % 100)], 2);
+  std::uint64_t x = v / 10000 | std::uint64_t{v % 10000} << 32;
+  std::uint64_t q = (x * 10486 >> 20) & 0x0000007f0000007full;  // x / 100 below 10^4
+  x = q | (x - q * 100) << 16;
+  q = (x * 103 >> 10) & 0x000f000f000f000full;  // x / 10 below 100
+  x = q | (x - q * 10) << 8;
+  x += kEachByte * '0';
+  std::memcpy(out, &x, 8);
 }
 
 // The decimal digits of v at out; returns their end. Writes up to eight
@@ -99,6 +93,9 @@ bool increment(char* text, std::size_t size) {
 // Room for "#", the digits of a time, the newline, and what is written
 // past its end.
 constexpr std::size_t kStampSize = 32;
+// The most room taken in the output buffer at a time for the lines of
+// several nets.
+constexpr std::size_t kBatch = 2048;
 
 }  // namespace
 
@@ -118,18 +115,9 @@ const TovaVcdWriter::Letters& TovaVcdWriter::lettersOf(const TovaType* type) {
   if (added) {
     const auto* e = static_cast<const TovaEnumType*>(type);
     l.letter.fill('?');
-    for (int code = 0; code < 256; ++code) l.canon[static_cast<std::size_t>(code)] = static_cast<unsigned char>(code);
-    for (int code = 0; code < e->literalCount() && code < 256; ++code) {
-      char c = static_cast<char>(std::toupper(static_cast<unsigned char>(e->literal(code)[1])));
-      l.letter[static_cast<std::size_t>(code)] = c;
-      // Codes written alike are one value to the waveform.
-      for (int first = 0; first < code; ++first)
-        if (l.letter[static_cast<std::size_t>(first)] == c) {
-          l.canon[static_cast<std::size_t>(code)] = static_cast<unsigned char>(first);
-          l.shared = true;
-          break;
-        }
-    }
+    for (int code = 0; code < e->literalCount() && code < 256; ++code)
+      l.letter[static_cast<std::size_t>(code)] =
+          static_cast<char>(std::toupper(static_cast<unsigned char>(e->literal(code)[1])));
     for (int code = 0; code < '0'; code += 2)  // below '0', so that no byte carries into the next
       if (l.letter[static_cast<std::size_t>(code)] == '0' && l.letter[static_cast<std::size_t>(code) + 1] == '1') {
         l.zeroCode = code;
@@ -165,7 +153,7 @@ void TovaVcdWriter::declare(const Tova__s6* root, const std::vector<Tova__s6*>& 
   for (std::uint32_t at = 0; at < order.size(); ++at) {
     grouped[at] = vars_[order[at]];
     declared_[order[at]] = at;
-    lastsSize += grouped[at].size;
+    lastsSize += lastSize(grouped[at]);
   }
   vars_ = std::move(grouped);
   for (const auto& n : nets) n->vcdIndex = -1;
@@ -176,7 +164,10 @@ void TovaVcdWriter::declare(const Tova__s6* root, const std::vector<Tova__s6*>& 
     if (v.net->vcdIndex < 0) v.net->vcdIndex = static_cast<int>(at);
     v.lastOfNet = at + 1 == vars_.size() || vars_[at + 1].net != v.net;
     v.last = last;
-    last += v.size;
+    last += lastSize(v);
+    Var& first = vars_[static_cast<std::size_t>(v.net->vcdIndex)];
+    first.netRoom += v.room;
+    maxNetRoom_ = std::max(maxNetRoom_, std::size_t{first.netRoom});
   }
 }
 
@@ -200,11 +191,11 @@ void TovaVcdWriter::declareSignal(const Tova__s1* s) {
   if (first) {
     Var v{};
     v.net = net;
-    v.value = net->signal->value + static_cast<std::size_t>(s->rootOffset()) * static_cast<std::size_t>(net->elemSize);
+    v.value = reinterpret_cast<const unsigned char*>(net->signal->value) +
+              static_cast<std::size_t>(s->rootOffset()) * static_cast<std::size_t>(net->elemSize);
     // Elements of an enumeration are one byte each.
     v.form = !letters ? Form::Bits : scalar ? Form::Letter : Form::Letters;
     v.letters = letters ? letters->letter.data() : nullptr;
-    v.canon = letters && letters->shared ? letters->canon.data() : nullptr;
     v.size = static_cast<std::uint32_t>(letters ? s->elementCount() : net->elemSize);
     if (letters && letters->zeroCode >= 0) {
       // Codes c and c + 1 differ only in their lowest bit; the letters are c + ('0' - c).
@@ -213,11 +204,14 @@ void TovaVcdWriter::declareSignal(const Tova__s1* s) {
     } else {
       v.bitCodes = ~std::uint64_t{0};  // matches no word
     }
+    // Ids of up to six characters: 94^6 variables.
     std::string tail = concat({v.form == Form::Letter ? "" : " ", id, "\n"});
     tail.copy(v.tail.data(), v.tail.size());
     v.tailSize = static_cast<std::uint8_t>(tail.size());
-    std::uint32_t text = v.form == Form::Letter ? 1 : v.form == Form::Letters ? 1 + v.size : 1 + 8 * v.size;
-    v.lineSize = text + static_cast<std::uint32_t>(v.tail.size());
+    // The letter, or the 'b' and the value's text.
+    const std::uint32_t head = v.form == Form::Letter ? 1 : 1 + textSize(v);
+    v.lineSize = head + static_cast<std::uint32_t>(tail.size());
+    v.room = head + static_cast<std::uint32_t>(v.tail.size());
     vars_.push_back(v);
   }
   std::string name = lower(s->name());
@@ -228,76 +222,83 @@ void TovaVcdWriter::declareSignal(const Tova__s1* s) {
   out_->put(concat({"$var ", kind, " ", std::to_string(width), " ", id, " ", name, " $end\n"}));
 }
 
-inline bool TovaVcdWriter::changed(const Var& v) {
-  char* last = v.last;
-  if (v.form == Form::Letter) {
-    char c = v.canon ? static_cast<char>(v.canon[static_cast<unsigned char>(*v.value)]) : *v.value;
-    bool differ = *last != c;
-    *last = c;
-    return differ;
-  }
-  bool differ = false;
-  if (v.canon) {
-    for (std::uint32_t i = 0; i < v.size; ++i) {
-      char c = static_cast<char>(v.canon[static_cast<unsigned char>(v.value[i])]);
-      differ |= last[i] != c;
-      last[i] = c;
-    }
-    return differ;
-  }
-  std::uint32_t i = 0;
-  for (; i + 8 <= v.size; i += 8) {
-    std::uint64_t a, b;
-    std::memcpy(&a, v.value + i, 8);
-    std::memcpy(&b, last + i, 8);
-    differ |= a != b;
-    std::memcpy(last + i, &a, 8);
-  }
-  for (; i < v.size; ++i) {
-    differ |= last[i] != v.value[i];
-    last[i] = v.value[i];
-  }
-  return differ;
-}
-
+// The text is written straight to the output and compared with the last
+// one as it goes; nothing reads back what was just stored. A scalar's line
+// is written inline, a vector's apart, so that the loop over the changes
+// keeps its registers.
 inline char* TovaVcdWriter::line(const Var& v, char* out) {
-  // Locals, as stores through out could otherwise change v.
-  const auto* value = reinterpret_cast<const unsigned char*>(v.value);
-  const char* letters = v.letters;
-  const std::uint32_t size = v.size;
-  switch (v.form) {
-    case Form::Letter:
-      *out++ = letters[*value];
-      break;
-    case Form::Letters: {
-      *out++ = 'b';
-      std::uint32_t i = 0;
-      for (; i + 8 <= size; i += 8) {
-        std::uint64_t codes;
-        std::memcpy(&codes, value + i, 8);
-        if ((codes & ~kEachByte) == v.bitCodes) {
-          codes += v.bitLetters;
-          std::memcpy(out + i, &codes, 8);
-        } else {
-          for (std::uint32_t j = i; j < i + 8; ++j) out[j] = letters[value[j]];
-        }
-      }
-      for (; i < size; ++i) out[i] = letters[value[i]];
-      out += size;
-      break;
-    }
-    case Form::Bits:
-      // The element's bytes are stored least significant first.
-      *out++ = 'b';
-      for (std::uint32_t i = size; i-- > 0; out += 8) std::memcpy(out, kByteBits[value[i]].data(), 8);
-      break;
-  }
-  std::memcpy(out, v.tail.data(), v.tail.size());
-  return out + v.tailSize;
+  if (v.form != Form::Letter) return vectorLine(v, out);
+  // Locals, as stores through out and last could otherwise change v.
+  const char c = v.letters[*v.value];
+  char* last = v.last;
+  const std::uint32_t lineSize = v.lineSize;
+  const bool differ = *last != c;
+  *last = c;
+  out[0] = c;
+  std::memcpy(out + 1, v.tail.data(), 8);
+  return differ ? out + lineSize : out;
 }
 
-void TovaVcdWriter::stamp(long long now) {
-  char* out = out_->reserve(kStampSize);
+namespace {
+
+// The letters of eight codes, one by one.
+[[gnu::noinline]] std::uint64_t eachLetter(const char* letters, const unsigned char* codes) {
+  char word[8];
+  for (std::size_t j = 0; j < 8; ++j) word[j] = letters[codes[j]];
+  std::uint64_t w;
+  std::memcpy(&w, word, 8);
+  return w;
+}
+
+}  // namespace
+
+char* TovaVcdWriter::vectorLine(const Var& v, char* out) {
+  const unsigned char* value = v.value;
+  const std::uint32_t size = v.size;
+  char* last = v.last;
+  char* text = out + 1;
+  *out = 'b';
+  std::uint64_t differ = 0;
+  // The word of text at text + at, kept at last + lastAt.
+  auto put = [&](std::uint32_t at, std::uint32_t lastAt, std::uint64_t word) {
+    std::uint64_t old;
+    std::memcpy(&old, last + lastAt, 8);
+    differ |= old ^ word;
+    std::memcpy(last + lastAt, &word, 8);
+    std::memcpy(text + at, &word, 8);
+  };
+  if (v.form == Form::Bits) {
+    // The element's bytes are stored least significant first.
+    for (std::uint32_t i = 0; i < size; ++i) {
+      std::uint64_t bits;
+      std::memcpy(&bits, kByteBits[value[size - 1 - i]].data(), 8);
+      put(8 * i, 8 * i, bits);
+    }
+  } else if (size >= 8) {
+    const std::uint64_t bitCodes = v.bitCodes, bitLetters = v.bitLetters;
+    auto letters = [&](std::uint32_t at) {
+      std::uint64_t codes;
+      std::memcpy(&codes, value + at, 8);
+      return (codes & ~kEachByte) == bitCodes ? codes + bitLetters : eachLetter(v.letters, value + at);
+    };
+    std::uint32_t i = 0;
+    for (; i + 8 <= size; i += 8) put(i, i, letters(i));
+    // The elements past the last whole word: the word that ends with them,
+    // kept apart, so that no word read overlaps one just stored.
+    if (i < size) put(size - 8, i, letters(size - 8));
+  } else {
+    for (std::uint32_t i = 0; i < size; ++i) {
+      const char c = v.letters[value[i]];
+      differ |= static_cast<unsigned char>(last[i] ^ c);
+      last[i] = c;
+      text[i] = c;
+    }
+  }
+  std::memcpy(out + v.lineSize - v.tailSize, v.tail.data(), 8);
+  return differ ? out + v.lineSize : out;
+}
+
+inline char* TovaVcdWriter::stamp(char* out, long long now) {
   *out++ = '#';
   const auto time = static_cast<std::uint64_t>(now);  // never negative
   if (time < kEightDigits) {
@@ -313,44 +314,56 @@ void TovaVcdWriter::stamp(long long now) {
     }
     std::memcpy(out, stampHead_.data(), 16);
     out += stampHeadSize_;
-    eightDigits(out, static_cast<std::uint32_t>(time % kEightDigits));
+    eightDigits(out, static_cast<std::uint32_t>(time - high * kEightDigits));
     out += 8;
   }
   *out++ = '\n';
-  out_->commit(out);
+  return out;
 }
 
 void TovaVcdWriter::writeTime(long long now, const std::vector<TovaNet*>& changedNets) {
   if (!started_) {
-    stamp(now);
+    out_->commit(stamp(out_->reserve(kStampSize), now));
     out_->put("$dumpvars\n");
     for (std::uint32_t k : declared_) {
       const Var& v = vars_[k];
-      changed(v);
-      out_->commit(line(v, out_->reserve(v.lineSize)));
+      char* out = out_->reserve(v.room);
+      char* end = line(v, out);
+      out_->commit(end == out ? out + v.lineSize : end);  // written whether it differs or not
     }
     out_->put("$end\n");
     started_ = true;
     return;
   }
-  bool stamped = false;
   const Var* vars = vars_.data();
-  for (const TovaNet* n : changedNets) {
-    if (n->vcdIndex < 0) continue;
-    for (const Var* v = vars + n->vcdIndex;; ++v) {
-      if (changed(*v)) {
-        if (!stamped) {
-          stamp(now);
-          stamped = true;
-        }
-        out_->commit(line(*v, out_->reserve(v->lineSize)));
-      }
-      if (v->lastOfNet) break;
+  const TovaNet* const* next = changedNets.data();
+  const TovaNet* const* last = next + changedNets.size();
+  bool stamped = false;
+  while (next != last) {
+    // The nets whose lines one reservation holds: mostly all of them.
+    const TovaNet* const* batch = last;
+    std::size_t room = kStampSize + static_cast<std::size_t>(last - next) * maxNetRoom_;
+    if (room > kBatch) {
+      room = kStampSize;
+      for (batch = next; batch != last && room < kBatch; ++batch)
+        if ((*batch)->vcdIndex >= 0) room += vars[(*batch)->vcdIndex].netRoom;
     }
+    // The stamp goes first, and stays when a line follows it.
+    char* start = out_->reserve(room);
+    char* lines = stamped ? start : stamp(start, now);
+    char* out = lines;
+    for (; next != batch; ++next) {
+      if ((*next)->vcdIndex < 0) continue;
+      const Var* v = vars + (*next)->vcdIndex;
+      do out = line(*v, out);
+      while (!(v++)->lastOfNet);
+    }
+    stamped |= out != lines;
+    out_->commit(out == lines ? start : out);
   }
 }
 
 void TovaVcdWriter::finish(long long now) {
-  stamp(now);
+  out_->commit(stamp(out_->reserve(kStampSize), now));
   out_->close();
 }

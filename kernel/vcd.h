@@ -40,28 +40,38 @@ class TovaVcdWriter {
   // the bits of the first element of anything else.
   enum class Form : std::uint8_t { Letter, Letters, Bits };
   // A variable that writes its value (the first one over its elements).
+  // Its line is the text of the value (after a 'b' but for Letter) and a
+  // tail; the value's text as last written is kept in lasts_.
   struct Var {
     TovaNet* net;
-    const char* value;           // its first element in the net's storage
+    const unsigned char* value;  // its first element in the net's storage
     const char* letters;         // Letter, Letters: the letter of each code
-    const unsigned char* canon;  // the first code with the same letter, where codes share one
-    char* last;                  // its value when last written, in lasts_
-    std::uint32_t size;          // bytes of that value: elements of Letters, bytes of the element of Bits
-    std::uint32_t lineSize;      // room its line needs, the whole tail included
-    Form form;
-    bool lastOfNet;  // the last of its net's variables
-    std::uint8_t tailSize;
-    std::array<char, 8> tail;  // the blank before the id (but for Letter), the id and the newline
+    char* last;                  // the text of its value when last written, in lasts_
     // Letters: eight elements that all hold one of the two codes written
     // '0' and '1' turn into their letters with one addition (see Letters).
     std::uint64_t bitCodes;
     std::uint64_t bitLetters;
+    std::uint32_t size;      // elements of Letters, bytes of the element of Bits
+    std::uint32_t lineSize;  // bytes of its line
+    std::uint32_t room;      // bytes written at the line's start, eight of the tail included
+    std::uint32_t netRoom;   // the first of its net's variables: the room of them all
+    Form form;
+    bool lastOfNet;  // the last of its net's variables
+    std::uint8_t tailSize;
+    std::array<char, 8> tail;  // the blank before the id (but for Letter), the id and the newline
   };
-  // Per character enumeration: the letters, and codes that share a letter.
+  // Bytes of the text of v's value.
+  static std::uint32_t textSize(const Var& v) {
+    return v.form == Form::Letter ? 1 : v.form == Form::Letters ? v.size : 8 * v.size;
+  }
+  // Bytes kept of that text: a vector of letters past whole words keeps the
+  // word of its last eight apart.
+  static std::uint32_t lastSize(const Var& v) {
+    return v.form == Form::Letters && v.size > 8 ? (v.size + 7) & ~7u : textSize(v);
+  }
+  // Per character enumeration: the letter of each code.
   struct Letters {
     std::array<char, 256> letter;
-    std::array<unsigned char, 256> canon;
-    bool shared = false;
     // An even code written '0' whose successor is written '1', else -1.
     int zeroCode = -1;
   };
@@ -69,11 +79,13 @@ class TovaVcdWriter {
   void declareRegion(const Tova__s6* region);
   void declareSignal(const Tova__s1* signal);
   const Letters& lettersOf(const TovaType* type);
-  // Takes the value of v when its text differs from the one last written.
-  static bool changed(const Var& v);
-  // Writes the value line of v at out; returns its end.
+  // Writes v's line at out, which has room for v.room bytes, and keeps the
+  // text of its value; returns the line's end when that text differs from
+  // the one last written, else out.
   static char* line(const Var& v, char* out);
-  void stamp(long long now);
+  static char* vectorLine(const Var& v, char* out);
+  // Writes the time stamp at out, which has room for it; returns its end.
+  char* stamp(char* out, long long now);
 
   std::unique_ptr<TovaOutput> out_;
   bool onStandardOutput_ = false;
@@ -82,6 +94,7 @@ class TovaVcdWriter {
   std::vector<Var> vars_;
   std::vector<std::uint32_t> declared_;  // vars_ in declaration order
   std::vector<char> lasts_;
+  std::size_t maxNetRoom_ = 0;
   std::map<const TovaType*, Letters> letters_;
   // The digits of the last stamp's time without its last eight (at most
   // twelve, and what decimal writes past them).
