@@ -5,6 +5,7 @@
 #include <climits>
 #include <concepts>
 #include <iosfwd>
+#include <type_traits>
 
 #include "tova_base.h"
 
@@ -170,11 +171,101 @@ class TovaBaseArrayType : public TovaType {
   template <class... A>
   static char* conCat(char* scratch, TovaConstraints* out, const TovaBaseArrayType* resultType, A... items) {
     const TovaArg words[] = {TovaArg(items)...};
-    return conCatItems(scratch, out, resultType, words, static_cast<int>(sizeof...(A)));
+    constexpr int count = static_cast<int>(sizeof...(A));
+    if constexpr (ConCatLayout<A...>::kShort) {
+      if (char* result = shortConCat<A...>(out, resultType, words)) return result;
+    }
+    return conCatItems(scratch, out, resultType, words, count);
   }
   static char* conCatItems(char* scratch, TovaConstraints* out, const TovaBaseArrayType* resultType,
                            const TovaArg* items, int count);
 
+ private:
+  // Where the operands of a list of arguments of these types are: a tag
+  // before a pointer starts an array (three words), before anything else an
+  // element (two); a tag last ends the list. Lists of that form whose first
+  // operand is an array have a short path.
+  template <class... A>
+  struct ConCatLayout {
+    static constexpr int kCount = static_cast<int>(sizeof...(A));
+    static constexpr bool kPointer[] = {(std::is_pointer_v<A> || std::is_null_pointer_v<A>)..., false};
+    struct Operand {
+      int at;
+      char tag;
+    };
+    struct Operands {
+      Operand operand[kCount] = {};
+      int count = 0;
+      bool wellFormed = true;
+    };
+    static constexpr Operands kOperands = [] {
+      Operands o;
+      for (int i = 0; i < kCount;) {
+        const char tag = i + 1 == kCount ? 'e' : kPointer[i + 1] ? 'a' : 'c';
+        o.operand[o.count++] = {i, tag};
+        i += tag == 'a' ? 3 : tag == 'c' ? 2 : 1;
+        o.wellFormed &= i <= kCount && !kPointer[o.operand[o.count - 1].at] && (tag != 'a' || kPointer[i - 1]);
+      }
+      return o;
+    }();
+    static constexpr bool kShort =
+        kOperands.wellFormed && kOperands.count > 1 && kOperands.operand[0].tag == 'a' &&
+        kOperands.operand[kOperands.count - 1].tag == 'e';
+  };
+  static constexpr int kShortConCat = 64;
+  // The common case of conCatItems inline, the list's form known from its
+  // types: at most kShortConCat one-byte elements, led by an array that is
+  // not null. Null where the tags or the bounds say otherwise.
+  template <class... A>
+  static char* shortConCat(TovaConstraints* out, const TovaBaseArrayType* resultType, const TovaArg* items) {
+    using Layout = ConCatLayout<A...>;
+    constexpr int operands = Layout::kOperands.count - 1;  // and the end
+    const TovaConstraints* lead = items[2].ptr<const TovaConstraints>();
+    if (items[Layout::kOperands.operand[operands].at].integer() != 'e' || !lead || lead->length() == 0)
+      return nullptr;
+    int total = 0;
+    for (int k = 0; k < operands; ++k) {
+      const char tag = Layout::kOperands.operand[k].tag;
+      const TovaArg* operand = items + Layout::kOperands.operand[k].at;
+      if (operand[0].integer() != tag) return nullptr;
+      if (tag == 'c') {
+        ++total;
+      } else {
+        const auto* bounds = operand[2].ptr<const TovaConstraints>();
+        if (!bounds) return nullptr;
+        total += bounds->length();
+      }
+    }
+    if (total > kShortConCat || resultType->elementSize() != 1) return nullptr;
+    out->setConstraints(lead->left, lead->left + (total - 1) * lead->direction, lead->direction);
+    char* result = TovaMemPool::getTransientMemory(static_cast<std::size_t>(total));
+    char* p = result;
+    for (int k = 0; k < operands; ++k) {
+      const TovaArg* operand = items + Layout::kOperands.operand[k].at;
+      if (Layout::kOperands.operand[k].tag == 'c') {
+        *p++ = static_cast<char>(operand[1].integer());
+      } else {
+        const int n = operand[2].ptr<const TovaConstraints>()->length();
+        copyShort(p, operand[1].ptr<const char>(), n);
+        p += n;
+      }
+    }
+    return result;
+  }
+  // Copies n bytes, at most kShortConCat, without a library call.
+  static void copyShort(char* dst, const char* src, int n) {
+    if (n >= 8) {
+      for (int i = 0; i + 8 < n; i += 8) std::memcpy(dst + i, src + i, 8);
+      std::memcpy(dst + n - 8, src + n - 8, 8);
+    } else if (n >= 4) {
+      std::memcpy(dst, src, 4);
+      std::memcpy(dst + n - 4, src + n - 4, 4);
+    } else {
+      for (int i = 0; i < n; ++i) dst[i] = src[i];
+    }
+  }
+
+ public:
   static bool Equal(const char* l, int llen, const char* r, int rlen);
   // Predefined ordering of one-dimensional arrays of this type.
   bool lessthan(const char* l, int llen, const char* r, int rlen) const;

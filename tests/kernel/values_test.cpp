@@ -255,6 +255,51 @@ TEST(Concatenation, BoundsFollowTheLeftOperandOrTheIndexSubtype) {
   EXPECT_EQ(out.length(), 0);
 }
 
+// Lists whose form their types give take a short path: the same bytes and
+// bounds as the general one for every length of the leading array (up to
+// past the short path's limit), for a leading null array, for elements of
+// more than one byte and for a tag that does not fit the form.
+TEST(Concatenation, EveryListGivesWhatTheGeneralPathGives) {
+  TovaEnumType ulogic("std_ulogic", "", "'U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-'");
+  TovaArrayType vec("std_logic_vector", "", &ulogic, TovaStandardPkg::Natural);
+  TovaArrayType ints("ints", "", TovaStandardPkg::Integer, TovaStandardPkg::Natural);
+  char bytes[80];
+  for (int i = 0; i < 80; ++i) bytes[i] = static_cast<char>(i % 9);
+  const char tail[3] = {5, 6, 7};
+  TovaConstraints tailBounds;
+  tailBounds.setConstraints(0, 2, 1);
+  auto expectSame = [](const TovaBaseArrayType* type, auto... items) {
+    TovaConstraints shortOut, generalOut;
+    const char* r = TovaBaseArrayType::conCat(nullptr, &shortOut, type, items...);
+    const TovaArg words[] = {TovaArg(items)...};
+    const char* g = TovaBaseArrayType::conCatItems(nullptr, &generalOut, type, words,
+                                                   static_cast<int>(sizeof...(items)));
+    const int es = type == TovaStandardPkg::String ? 1 : static_cast<const TovaArrayType*>(type)->elementSize();
+    EXPECT_EQ(shortOut.left, generalOut.left);
+    EXPECT_EQ(shortOut.right, generalOut.right);
+    EXPECT_EQ(shortOut.direction, generalOut.direction);
+    ASSERT_EQ(shortOut.length(), generalOut.length());
+    EXPECT_EQ(std::vector<char>(r, r + shortOut.length() * es), std::vector<char>(g, g + generalOut.length() * es));
+  };
+  for (int n = 0; n <= 70; ++n) {
+    SCOPED_TRACE(n);
+    TovaConstraints lead;
+    lead.setConstraints(n + 2, 3, -1);
+    expectSame(&vec, 'a', bytes, &lead, 'c', 8, 'a', tail, &tailBounds, 'e');
+    expectSame(&vec, 'a', bytes, &lead, 'a', bytes + 1, &lead, 'e');
+    expectSame(&vec, 'c', 1, 'a', bytes, &lead, 'e');
+  }
+  const int numbers[2] = {-1, 70000};
+  TovaConstraints two;
+  two.setConstraints(0, 1, 1);
+  expectSame(&ints, 'a', numbers, &two, 'a', numbers, &two, 'e');
+  EXPECT_EQ(errorOf([&] {
+              TovaConstraints out;
+              TovaBaseArrayType::conCat(nullptr, &out, &vec, 'a', tail, &tailBounds, 'x', 1, 'e');
+            }),
+            "malformed concatenation operand list");
+}
+
 // Names are kernel copies: a buffer handed over again with other contents
 // names the new object by those contents, and the first keeps its name.
 TEST(Names, ObjectsKeepTheTextTheirNameHadWhenBuilt) {
