@@ -321,46 +321,61 @@ inline char* TovaVcdWriter::stamp(char* out, long long now) {
   return out;
 }
 
-void TovaVcdWriter::writeTime(long long now, const std::vector<TovaNet*>& changedNets) {
-  if (!started_) {
-    out_->commit(stamp(out_->reserve(kStampSize), now));
-    out_->put("$dumpvars\n");
-    for (std::uint32_t k : declared_) {
-      const Var& v = vars_[k];
-      char* out = out_->reserve(v.room);
-      char* end = line(v, out);
-      out_->commit(end == out ? out + v.lineSize : end);  // written whether it differs or not
-    }
-    out_->put("$end\n");
-    started_ = true;
-    return;
+inline char* TovaVcdWriter::writeLines(const TovaNet* const* nets, const TovaNet* const* end, char* out) const {
+  const Var* vars = vars_.data();
+  for (; nets != end; ++nets) {
+    if ((*nets)->vcdIndex < 0) continue;
+    const Var* v = vars + (*nets)->vcdIndex;
+    do out = line(*v, out);
+    while (!(v++)->lastOfNet);
   }
+  return out;
+}
+
+void TovaVcdWriter::writeTime(long long now, const std::vector<TovaNet*>& changedNets) {
+  if (!started_) return dumpVars(now);
+  const std::size_t count = changedNets.size();
+  if (count == 0) return;
+  // Mostly one reservation holds the lines of all the nets. The stamp goes
+  // first, and stays when a line follows it.
+  const std::size_t room = kStampSize + count * maxNetRoom_;
+  if (room > kBatch) return writeInBatches(now, changedNets);
+  char* start = out_->reserve(room);
+  char* lines = stamp(start, now);
+  char* out = writeLines(changedNets.data(), changedNets.data() + count, lines);
+  out_->commit(out == lines ? start : out);
+}
+
+void TovaVcdWriter::writeInBatches(long long now, const std::vector<TovaNet*>& changedNets) {
   const Var* vars = vars_.data();
   const TovaNet* const* next = changedNets.data();
   const TovaNet* const* last = next + changedNets.size();
   bool stamped = false;
   while (next != last) {
-    // The nets whose lines one reservation holds: mostly all of them.
-    const TovaNet* const* batch = last;
-    std::size_t room = kStampSize + static_cast<std::size_t>(last - next) * maxNetRoom_;
-    if (room > kBatch) {
-      room = kStampSize;
-      for (batch = next; batch != last && room < kBatch; ++batch)
-        if ((*batch)->vcdIndex >= 0) room += vars[(*batch)->vcdIndex].netRoom;
-    }
-    // The stamp goes first, and stays when a line follows it.
+    const TovaNet* const* batch = next;
+    std::size_t room = kStampSize;
+    for (; batch != last && room < kBatch; ++batch)
+      if ((*batch)->vcdIndex >= 0) room += vars[(*batch)->vcdIndex].netRoom;
     char* start = out_->reserve(room);
     char* lines = stamped ? start : stamp(start, now);
-    char* out = lines;
-    for (; next != batch; ++next) {
-      if ((*next)->vcdIndex < 0) continue;
-      const Var* v = vars + (*next)->vcdIndex;
-      do out = line(*v, out);
-      while (!(v++)->lastOfNet);
-    }
+    char* out = writeLines(next, batch, lines);
     stamped |= out != lines;
     out_->commit(out == lines ? start : out);
+    next = batch;
   }
+}
+
+void TovaVcdWriter::dumpVars(long long now) {
+  out_->commit(stamp(out_->reserve(kStampSize), now));
+  out_->put("$dumpvars\n");
+  for (std::uint32_t k : declared_) {
+    const Var& v = vars_[k];
+    char* out = out_->reserve(v.room);
+    char* end = line(v, out);
+    out_->commit(end == out ? out + v.lineSize : end);  // written whether it differs or not
+  }
+  out_->put("$end\n");
+  started_ = true;
 }
 
 void TovaVcdWriter::finish(long long now) {

@@ -86,6 +86,12 @@ class TovaVcdWriter {
   static char* vectorLine(const Var& v, char* out);
   // Writes the time stamp at out, which has room for it; returns its end.
   char* stamp(char* out, long long now);
+  // Writes the lines of the variables of the nets at out; returns their end.
+  char* writeLines(const TovaNet* const* nets, const TovaNet* const* end, char* out) const;
+  // writeTime for nets with more lines than one reservation takes.
+  void writeInBatches(long long now, const std::vector<TovaNet*>& changedNets);
+  // The first time: every variable.
+  void dumpVars(long long now);
 
   std::unique_ptr<TovaOutput> out_;
   bool onStandardOutput_ = false;

@@ -570,6 +570,60 @@ TEST(Waveform, AValueLineLongerThanTheOutputBufferIsWrittenWhole) {
   std::remove(path.c_str());
 }
 
+// More changes at one time than one reservation of the output takes: one
+// stamp, before the first line, also where the first nets' values came back
+// to the ones written within the time (a glitch over two delta cycles).
+TEST(Waveform, ManyChangesAtOneTimeGoUnderOneStamp) {
+  Mini m;
+  const int count = 300, glitches = 200;
+  std::vector<Tova__s2*> d;
+  Probe* p = m.process([&](Probe& self) {
+    auto set = [&](int from, int to, char value) {
+      for (int i = from; i < to; ++i) {
+        std::memset(d[static_cast<std::size_t>(i)]->stage, value, 16);
+        d[static_cast<std::size_t>(i)]->__f25();
+      }
+    };
+    switch (self.resumeState++) {
+      case 1:
+        set(0, count, SL::One);
+        break;
+      case 2:
+        set(0, count, SL::Zero);
+        globalKernel->processWait(&self, 0);
+        return;
+      case 3:
+        set(0, glitches, SL::One);
+        break;
+    }
+    globalKernel->processWait(&self, 10 * ns);
+  });
+  for (int i = 0; i < count; ++i) {
+    std::string name = "v";
+    name += std::to_string(i);
+    d.push_back(new Tova__s2(p, m.vector(name.c_str(), 16), nullptr));
+    d.back()->__f5();
+  }
+  std::string path = testing::TempDir() + "many_" + std::to_string(getpid()) + ".vcd";
+  EXPECT_EQ(m.run("--stop-time=30ns", ("--vcd=" + path).c_str()), 0);
+  std::string text = waveform(path);
+  StrictVcd vcd = readStrictVcd(text);
+  EXPECT_EQ(vcd.fault, "");
+  EXPECT_EQ(vcd.changes, 2 * count + count - glitches);
+  // The lines of each time, after its one stamp.
+  auto block = [&](const std::string& stamp, const std::string& next) {
+    const std::size_t from = text.find(stamp + "\n"), to = text.find(next + "\n");
+    EXPECT_EQ(text.find(stamp + "\n", from + 1), std::string::npos);
+    std::istringstream lines(text.substr(from + stamp.size() + 1, to - from - stamp.size() - 1));
+    std::vector<std::string> values;
+    for (std::string line; std::getline(lines, line);) values.push_back(line.substr(0, line.find(' ')));
+    return values;
+  };
+  EXPECT_EQ(block("#10000000", "#20000000"), std::vector<std::string>(count, "b" + std::string(16, '1')));
+  EXPECT_EQ(block("#20000000", "#30000000"), std::vector<std::string>(count - glitches, "b" + std::string(16, '0')));
+  std::remove(path.c_str());
+}
+
 // Integers and booleans as bits; a character enumeration whose codes share
 // a letter ('a' and 'A' are both A), as a scalar and as a vector, where a
 // change between codes of one letter writes nothing.
