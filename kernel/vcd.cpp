@@ -314,7 +314,15 @@ inline char* TovaVcdWriter::stamp(char* out, long long now) {
     }
     std::memcpy(out, stampHead_.data(), 16);
     out += stampHeadSize_;
-    eightDigits(out, static_cast<std::uint32_t>(time - high * kEightDigits));
+    // The last eight repeat with the clocks: the digits of recent ones are
+    // kept by their value.
+    const auto low = static_cast<std::uint32_t>(time - high * kEightDigits);
+    LowDigits& recent = stampLows_[(low * 0x9e3779b1u) >> (32 - kStampLowsBits)];
+    if (recent.value != low) {
+      recent.value = low;
+      eightDigits(recent.digits.data(), low);
+    }
+    std::memcpy(out, recent.digits.data(), 8);
     out += 8;
   }
   *out++ = '\n';
