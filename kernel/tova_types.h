@@ -194,7 +194,7 @@ class TovaBaseArrayType : public TovaType {
       char tag;
     };
     struct Operands {
-      Operand operand[kCount] = {};
+      Operand operand[kCount + 1] = {};
       int count = 0;
       bool wellFormed = true;
     };
@@ -232,7 +232,7 @@ class TovaBaseArrayType : public TovaType {
         ++total;
       } else {
         const auto* bounds = operand[2].ptr<const TovaConstraints>();
-        if (!bounds) return nullptr;
+        if (!bounds || bounds->length() > kShortConCat - total) return nullptr;
         total += bounds->length();
       }
     }
