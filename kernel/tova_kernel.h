@@ -9,9 +9,28 @@
 
 enum TovaSeverity { SevNote = 0, SevWarning = 1, SevError = 2, SevFailure = 3 };
 
+// The function called before each statement of a design unit, if one is
+// installed. Without one a call is a single test of the pointer, inline.
+class TovaStatementHook {
+ public:
+  using Function = void (*)(int line, const char* path);
+
+  TovaStatementHook& operator=(Function function) {
+    function_ = function;
+    return *this;
+  }
+  void operator()(int line, const char* path) const {
+    if (function_) [[unlikely]]
+      function_(line, path);
+  }
+
+ private:
+  Function function_ = nullptr;
+};
+
 class TovaKernel {
  public:
-  using StatementHook = void (*)(int line, const char* path);
+  using StatementHook = TovaStatementHook;
 
   // Takes the command line; a bad one ends the program with status 2 before
   // anything is elaborated, --help and --version end it with status 0.
@@ -51,8 +70,8 @@ class TovaKernel {
   void clearStop() { stopRequested_ = false; }
   void setStopLevel(int severity) { stopLevel_ = severity; }
 
-  // Called before each statement of a design unit; never null.
-  StatementHook statementHook = [](int, const char*) {};
+  // Called before each statement of a design unit.
+  StatementHook statementHook;
 
  private:
   int reportCounts_[4] = {0, 0, 0, 0};
