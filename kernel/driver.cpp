@@ -1,6 +1,5 @@
 // Drivers: registration as sources and the projected waveform of each
 // element, with transport and inertial scheduling.
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -10,11 +9,11 @@ Tova__s2::Tova__s2(const Tova__s7* process, const Tova__s1* signal, Tova::DelayS
     : stage(nullptr), flags(0), process_(process), signal_(const_cast<Tova__s1*>(signal)),
       count_(signal->elementCount()), elemSize_(signal->elementSize()),
       stageBytes_(static_cast<std::size_t>(count_) * elemSize_ + 8),
-      driving_(static_cast<std::size_t>(count_) * elemSize_), registered_(static_cast<std::size_t>(count_), 0),
-      pending_(static_cast<std::size_t>(count_), nullptr), next_(static_cast<std::size_t>(count_) * elemSize_),
-      slot_(static_cast<std::size_t>(count_), 0), busyElements_(0), lastOffset_(0), lastCount_(0) {
+      driving_(static_cast<std::size_t>(count_) * elemSize_ + 8), registered_(static_cast<std::size_t>(count_), 0),
+      pending_(static_cast<std::size_t>(count_), nullptr), next_(static_cast<std::size_t>(count_) * elemSize_ + 8),
+      slot_(static_cast<std::size_t>(count_), 0), busy_(0), lastOffset_(0), lastCount_(0) {
   stage = stageBytes_.data();
-  std::memcpy(driving_.data(), signal->declaredValue(), driving_.size());
+  std::memcpy(driving_.data(), signal->declaredValue(), static_cast<std::size_t>(count_) * elemSize_);
   TovaScheduler::instance().addDriver(this);
 }
 
@@ -43,18 +42,25 @@ void Tova__s2::__f5(int first, int last) {
   TovaNet* net = signal_->net();
   net_ = net;
   base_ = signal_->rootOffset();
-  for (int e = first; e <= last; ++e) {
-    if (registered_[e]) continue;
+  for (int e = first; e <= last; ++e)
+    if (!registered_[e] && net->elements[base_ + e].sources.size() != 0 && !net->resolved)
+      globalKernel->raise("unresolved signal " + std::string(net->signal->name()) + " has more than one source");
+  net->addSources(base_ + first, base_ + last, [this](int element) -> std::optional<TovaSource> {
+    const int e = element - base_;
+    if (registered_[e]) return std::nullopt;
     registered_[e] = 1;
     ++registeredCount_;
-    std::vector<TovaSource>& src = net->elements[signal_->rootOffset() + e].sources;
-    if (!src.empty() && !net->resolved)
-      globalKernel->raise("unresolved signal " + std::string(net->signal->name()) + " has more than one source");
-    src.push_back(TovaSource{this, e});
-  }
+    return TovaSource{this, e};
+  });
 }
 
 void Tova__s2::assign(int offset, int count, long long delay) {
+  if (commit_) {
+    // As slot values and transactions, the earlier values can be replaced.
+    unfold();
+    __f24(offset, count, delay);
+    return;
+  }
   TovaScheduler& s = TovaScheduler::instance();
   long long when = s.later(delay);
   if (offset < 0 || count < 0 || offset + count > count_)
@@ -79,13 +85,35 @@ void Tova__s2::assign(int offset, int count, long long delay) {
 void Tova__s2::assignNext(int offset, int count) {
   rejectable_ = false;  // nothing was pending
   TovaScheduler& s = TovaScheduler::instance();
+  if (elemSize_ == 1 && slotted_ == 0 && registeredCount_ == count_) {
+    // The values go to the next values a word at a time (without slot
+    // values, the bytes past them hold nothing); one entry applies those
+    // that differ from the driving values.
+    const char* driving = driving_.data() + offset;
+    char* next = next_.data() + offset;
+    int changed = 0;
+    for (int k = 0; k < count; k += 8) {
+      changed += byteCount(differingBytes(driving + k, stage + k, count - k));
+      std::memcpy(next + k, stage + k, 8);
+    }
+    if (changed == 0) return;
+    commit_ = s.scheduleNext(this, offset, count);
+    ++busy_;
+    s.countTransaction(changed);
+    return;
+  }
   const std::size_t es = static_cast<std::size_t>(elemSize_);
   std::uint32_t entry = 0;  // the delta list entry of this call, once it needs one
   int first = 0;
   int last = 0;
-  // Element offset+k takes the staged value in its slot.
-  auto take = [&](int k) {
+  for (int k = 0; k < count; ++k) {
     const std::size_t e = static_cast<std::size_t>(offset + k);
+    // A slot value is replaced even by the driving value, as a transaction would be.
+    if (!slot_[e]) {
+      if (sameElement(driving_.data() + e * es, stage + k * es, es)) continue;
+      if (registeredCount_ != count_ && !registered_[e]) notDriven();
+      ++slotted_;
+    }
     if (!entry) {
       entry = s.scheduleNext(this, offset + k, count - k);
       first = k;
@@ -94,47 +122,22 @@ void Tova__s2::assignNext(int offset, int count) {
     slot_[e] = entry;
     copyElement(next_.data() + e * es, stage + k * es, es);
     s.countTransaction();
-  };
-  int k = 0;
-  if (es == 1 && slotted_ == 0 && registeredCount_ == count_) {
-    // No slot values yet and every element driven here: only the elements
-    // that differ need a look, found eight at a time.
-    const char* driving = driving_.data() + offset;
-    // Set bytes of diff are the changed elements at..at+7.
-    auto takeChanged = [&](int at, std::uint64_t diff) {
-      while (diff) {
-        const int byte = std::countr_zero(diff) / 8;  // elements lie in address order
-        diff &= ~(std::uint64_t{0xFF} << (8 * byte));
-        ++slotted_;
-        take(at + byte);
-      }
-    };
-    std::uint64_t a, b;
-    for (; k + 8 <= count; k += 8) {
-      std::memcpy(&a, driving + k, 8);
-      std::memcpy(&b, stage + k, 8);
-      takeChanged(k, a ^ b);
-    }
-    if (k < count && count >= 8) {
-      // The rest as the last eight elements, less those already seen.
-      std::memcpy(&a, driving + count - 8, 8);
-      std::memcpy(&b, stage + count - 8, 8);
-      takeChanged(count - 8, (a ^ b) & (~std::uint64_t{0} << (8 * (8 - (count - k)))));
-      k = count;
-    }
-  }
-  for (; k < count; ++k) {
-    const std::size_t e = static_cast<std::size_t>(offset + k);
-    // A slot value is replaced even by the driving value, as a transaction would be.
-    if (!slot_[e]) {
-      if (sameElement(driving_.data() + e * es, stage + k * es, es)) continue;
-      if (registeredCount_ != count_ && !registered_[e]) notDriven();
-      ++slotted_;
-    }
-    take(k);
   }
   // The entry applies only the elements from the first to the last it took.
   if (entry) s.narrowNext(entry, last - first + 1);
+}
+
+void Tova__s2::unfold() {
+  const TovaDeltaItem& item = TovaScheduler::instance().nextItem(commit_);
+  const char* driving = driving_.data() + item.first;
+  const char* next = next_.data() + item.first;
+  for (int k = 0; k < item.count; k += 8)
+    for (std::uint64_t m = differingBytes(driving + k, next + k, item.count - k); m; m &= m - 1) {
+      slot_[static_cast<std::size_t>(item.first + k + lowestByte(m))] = commit_;
+      ++slotted_;
+    }
+  commit_ = 0;
+  --busy_;
 }
 
 void Tova__s2::assignByte(int e) {
@@ -158,7 +161,7 @@ void Tova__s2::postAlone(int e, long long delay) {
   if (!registered_[e]) notDriven();
   TovaTransaction* t = transaction(e, stage, when);
   pending_[e] = t;
-  ++busyElements_;
+  ++busy_;
   s.countTransaction();
   s.schedule(t);
 }
@@ -168,7 +171,7 @@ void Tova__s2::materialize(int e) {
   TovaTransaction* t = transaction(e, next_.data() + static_cast<std::size_t>(e) * elemSize_, s.now());
   // Slot values exist only while nothing else is pending on the element.
   pending_[e] = t;
-  ++busyElements_;
+  ++busy_;
   slot_[e] = 0;
   --slotted_;
   s.schedule(t);
@@ -178,7 +181,7 @@ void Tova__s2::post(int e, const char* v, long long when) {
   if (!registered_[e]) notDriven();
   TovaScheduler& s = TovaScheduler::instance();
   TovaTransaction** link = &pending_[e];
-  if (!*link) ++busyElements_;
+  if (!*link) ++busy_;
   while (*link && (*link)->time < when) link = &(*link)->next;
   if (link != &pending_[e]) rejectable_ = true;
   for (TovaTransaction* t = *link; t; t = t->next) s.kill(t);

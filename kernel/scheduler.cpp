@@ -23,6 +23,34 @@ TovaNet::TovaNet(Tova__s1* s)
     resolved = static_cast<const TovaEnumType*>(t);
 }
 
+template <class T, class Item>
+void TovaNet::addToElements(std::vector<T>& items, TovaRange TovaElement::*range, int first, int last, Item item) {
+  // One pass: the entries of each element, then its new one.
+  std::vector<T> merged;
+  merged.reserve(items.size() + static_cast<std::size_t>(last - first + 1));
+  for (int e = 0; e < count; ++e) {
+    TovaRange& r = elements[e].*range;
+    const auto begin = static_cast<std::uint32_t>(merged.size());
+    merged.insert(merged.end(), items.begin() + r.begin, items.begin() + r.end);
+    if (e >= first && e <= last)
+      if (std::optional<T> added = item(e)) merged.push_back(*added);
+    r = TovaRange{begin, static_cast<std::uint32_t>(merged.size())};
+  }
+  items.swap(merged);
+}
+
+void TovaNet::addSources(int first, int last, const std::function<std::optional<TovaSource>(int)>& source) {
+  addToElements(sources, &TovaElement::sources, first, last, source);
+}
+
+void TovaNet::addWaiter(int first, int last, TovaWaitInfo* wait) {
+  addToElements(waiters, &TovaElement::waiters, first, last, [&](int e) -> std::optional<TovaWaitInfo*> {
+    std::span<TovaWaitInfo* const> w = waitersOf(e);
+    if (std::find(w.begin(), w.end(), wait) != w.end()) return std::nullopt;
+    return wait;
+  });
+}
+
 void TovaScheduler::reset() {
   for (auto& n : nets_) retired_.push_back(std::move(n));
   nets_.clear();
@@ -58,8 +86,7 @@ void TovaScheduler::removeRegion(Tova__s6* region) {
 }
 
 template <class T>
-void TovaList<T>::grow() {
-  const std::uint32_t capacity = capacity_ ? 2 * capacity_ : 64;
+void TovaList<T>::grow(std::uint32_t capacity) {
   auto items = std::make_unique_for_overwrite<T[]>(capacity);
   std::copy(begin(), end(), items.get());
   items_ = std::move(items);
@@ -121,13 +148,6 @@ void TovaScheduler::wake(Tova__s7* process, long long delay) {
   schedule(t);
 }
 
-void TovaScheduler::addWaitRecord(TovaWaitInfo* wait) {
-  Tova__s7* p = wait->process();
-  if (!p) return;
-  std::vector<TovaWaitInfo*>& records = p->waitRecords_;
-  if (std::find(records.begin(), records.end(), wait) == records.end()) records.push_back(wait);
-}
-
 void TovaScheduler::dropDead() {
   while (!heap_.empty() && heap_.front()->dead) freeTransaction(popHeap());
 }
@@ -142,7 +162,7 @@ bool TovaScheduler::pending() const {
 // ---- one cycle
 
 const char* TovaScheduler::resolvedValue(const TovaNet* net, int e, char* resolved) {
-  const std::vector<TovaSource>& src = net->elements[e].sources;
+  std::span<const TovaSource> src = net->sourcesOf(e);
   resolveBuffer_.resize(src.size());
   for (std::size_t i = 0; i < src.size(); ++i) resolveBuffer_[i] = *src[i].driver->driving(src[i].element);
   *resolved = static_cast<char>(net->resolved->resolve(resolveBuffer_.data(), static_cast<int>(src.size())));
@@ -152,7 +172,7 @@ const char* TovaScheduler::resolvedValue(const TovaNet* net, int e, char* resolv
 void TovaScheduler::updateElement(TovaNet* net, int e) {
   TovaElement& el = net->elements[e];
   el.dirty = false;
-  if (el.sources.empty()) return;
+  if (el.sources.size() == 0) return;
   char resolved;
   setEffective(net, e, drivingValue(net, e, &resolved));
 }
@@ -196,6 +216,10 @@ void TovaScheduler::simulationCycle() {
         applySlot(item.driver, item.first, i + 1);  // the common scalar
         continue;
       }
+      if (item.driver->commit_ == i + 1) {
+        applyCommit(item.driver, item.first, item.count);
+        continue;
+      }
       for (int e = item.first; e < item.first + item.count; ++e) applySlot(item.driver, e, i + 1);
     }
     deltaNow_.clear();
@@ -211,12 +235,12 @@ void TovaScheduler::initialize() {
   // every signal with sources starts at the value its sources give.
   for (Tova__s2* d : drivers_) {
     const char* init = d->signal_->declaredValue();
-    std::memcpy(d->driving_.data(), init, d->driving_.size());
+    std::memcpy(d->driving_.data(), init, static_cast<std::size_t>(d->count_) * d->elemSize_);
   }
   for (auto& n : nets_) {
     const std::size_t es = static_cast<std::size_t>(n->elemSize);
     for (int e = 0; e < n->count; ++e) {
-      if (n->elements[e].sources.empty()) continue;
+      if (n->elements[e].sources.size() == 0) continue;
       char resolved;
       std::memcpy(n->signal->value + e * es, drivingValue(n.get(), e, &resolved), es);
     }
@@ -225,6 +249,8 @@ void TovaScheduler::initialize() {
   now_ = 0;
   delta_ = 0;
   ++tovaCycle;
+  // A process resumes at most once per cycle.
+  runnable_.reserve(static_cast<std::uint32_t>(globalDesign->processes().size()));
   for (Tova__s7* p : globalDesign->processes()) resume(p);
   executeProcesses();
 }

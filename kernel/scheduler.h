@@ -2,11 +2,15 @@
 // lists. Internal to the kernel.
 #pragma once
 
+#include <bit>
 #include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -37,17 +41,42 @@ inline void copyElement(char* dst, const char* src, std::size_t size) {
   else std::memcpy(dst, src, size);
 }
 
+// The bytes that differ among the first n (all eight when n >= 8) of the
+// eight at a and at b, each marked by its top bit. Both must have eight bytes
+// readable.
+static_assert(std::endian::native == std::endian::little, "the bytes of a word lie in address order");
+inline std::uint64_t differingBytes(const char* a, const char* b, int n) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  std::uint64_t x, y;
+  std::memcpy(&x, a, 8);
+  std::memcpy(&y, b, 8);
+  const std::uint64_t diff = x ^ y;
+  const std::uint64_t first = n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+  return (((diff & kLow7) + kLow7) | diff) & ~kLow7 & first;
+}
+// The byte of the lowest mark of a differingBytes mask, and their number.
+inline int lowestByte(std::uint64_t marks) { return std::countr_zero(marks) / 8; }
+inline int byteCount(std::uint64_t marks) { return static_cast<int>(((marks >> 7) * 0x0101010101010101ull) >> 56); }
+
 struct TovaSource {
   Tova__s2* driver;
   int element;
 };
 
-// Run-time state of one scalar element of a net.
+// A run of entries in one of a net's per-element arrays.
+struct TovaRange {
+  std::uint32_t begin = 0;
+  std::uint32_t end = 0;
+  std::uint32_t size() const { return end - begin; }
+};
+
+// Run-time state of one scalar element of a net: plain data, its sources
+// and wait records kept in the net's arrays.
 struct TovaElement {
-  std::vector<TovaSource> sources;
-  std::vector<TovaWaitInfo*> waiters;
   long long lastEvent = LLONG_MIN;  // no event yet
   std::uint64_t eventCycle = 0;
+  TovaRange sources;
+  TovaRange waiters;
   bool dirty = false;
 };
 
@@ -55,19 +84,40 @@ struct TovaElement {
 struct TovaNet : TovaNetEvents {
   explicit TovaNet(Tova__s1* signal);
 
+  // Elaboration: the source that source(e) gives, if any, for each element
+  // e of first..last; a wait record on elements first..last, once on each.
+  void addSources(int first, int last, const std::function<std::optional<TovaSource>(int)>& source);
+  void addWaiter(int first, int last, TovaWaitInfo* wait);
+  std::span<const TovaSource> sourcesOf(int e) const {
+    return {sources.data() + elements[e].sources.begin, elements[e].sources.size()};
+  }
+  std::span<TovaWaitInfo* const> waitersOf(int e) const {
+    return {waiters.data() + elements[e].waiters.begin, elements[e].waiters.size()};
+  }
+
   Tova__s1* signal;
   int elemSize;
   std::vector<char> prev;
   std::vector<TovaElement> elements;
+  // The sources and the wait records of all elements, grouped by element.
+  std::vector<TovaSource> sources;
+  std::vector<TovaWaitInfo*> waiters;
   const TovaEnumType* resolved = nullptr;  // element resolution, if any
   bool changedThisTime = false;
   int vcdIndex = -1;  // its first variable in the waveform writer's table, if any
+
+ private:
+  // Adds item(e), if it gives one, as the last entry of each element e of
+  // first..last in the array items, whose entries of an element are range.
+  template <class T, class Item>
+  void addToElements(std::vector<T>& items, TovaRange TovaElement::*range, int first, int last, Item item);
 };
 
 // Work for the next delta, in the order it was made: a transaction or
-// wake-up (count 0), or the slot values that one zero-delay assignment left
-// in the elements first..first+count-1 of a driver (those whose slot still
-// holds this entry's number).
+// wake-up (count 0), or what one zero-delay assignment left in the elements
+// first..first+count-1 of a driver: the driver's commit when the entry is
+// the one the driver names, else the slot values of the elements whose slot
+// still holds this entry's number.
 struct TovaDeltaItem {
   union {
     TovaTransaction* transaction;
@@ -86,7 +136,7 @@ class TovaList {
   constexpr TovaList() = default;
   // Appends value; returns the new size, the value's number from 1.
   std::uint32_t push(const T& value) {
-    if (size_ == capacity_) grow();
+    if (size_ == capacity_) grow(capacity_ ? 2 * capacity_ : 64);
     items_[size_] = value;
     return ++size_;
   }
@@ -95,6 +145,10 @@ class TovaList {
   const T* end() const { return items_.get() + size_; }
   std::uint32_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
+  // Room for capacity values without growing.
+  void reserve(std::uint32_t capacity) {
+    if (capacity > capacity_) grow(capacity);
+  }
   void clear() { size_ = 0; }
   void swap(TovaList& other) noexcept {
     items_.swap(other.items_);
@@ -103,7 +157,7 @@ class TovaList {
   }
 
  private:
-  void grow();
+  void grow(std::uint32_t capacity);
 
   std::unique_ptr<T[]> items_;
   std::uint32_t size_ = 0;
@@ -170,11 +224,10 @@ class TovaScheduler {
   }
   // Entry number entry, the last one made, applies only count elements.
   void narrowNext(std::uint32_t entry, int count) { deltaNext_[entry - 1].count = count; }
+  const TovaDeltaItem& nextItem(std::uint32_t entry) { return deltaNext_[entry - 1]; }
   void kill(TovaTransaction* t) { t->dead = true; }
   // The time-out of a wait: it replaces the process's pending one.
   void wake(Tova__s7* process, long long delay);
-  // A wait record that can resume its process.
-  void addWaitRecord(TovaWaitInfo* wait);
   // NOW + delay, saturating at TIME'HIGH; a negative delay is an error.
   long long later(long long delay) const {
     if (delay < 0) negativeDelay(delay);
@@ -193,7 +246,7 @@ class TovaScheduler {
   bool pending() const;
   // Writes the changes of the current time to the waveform.
   void flushTime(TovaVcdWriter* vcd);
-  void countTransaction() { ++stats_.transactions; }
+  void countTransaction(int count = 1) { stats_.transactions += count; }
 
  private:
   friend union TovaSchedulerStorage;
@@ -216,7 +269,7 @@ class TovaScheduler {
   // Frees the deleted transactions at the top of the heap.
   void dropDead();
   // A due transaction or wake-up; deleted ones are only freed.
-  void applyTransaction(TovaTransaction* t) {
+  [[gnu::always_inline]] void applyTransaction(TovaTransaction* t) {
     if (!t->dead) {
       if (!t->driver) {
         t->process->wakeup_ = nullptr;
@@ -227,7 +280,7 @@ class TovaScheduler {
         // Earlier transactions of the element were applied or deleted, so
         // this one heads its list.
         d->pending_[e] = t->next;
-        if (!t->next) --d->busyElements_;
+        if (!t->next) --d->busy_;
         char* driving = d->driving_.data() + static_cast<std::size_t>(e) * d->elemSize_;
         copyElement(driving, reinterpret_cast<const char*>(&t->value), static_cast<std::size_t>(d->elemSize_));
         driven(d->net_, d->base_ + e, driving);
@@ -237,7 +290,7 @@ class TovaScheduler {
   }
   // The slot value of element e of driver d, if delta list entry number
   // entry still holds it (a later entry may have replaced it).
-  void applySlot(Tova__s2* d, int e, std::uint32_t entry) {
+  [[gnu::always_inline]] void applySlot(Tova__s2* d, int e, std::uint32_t entry) {
     std::uint32_t& slot = d->slot_[static_cast<std::size_t>(e)];
     if (slot != entry) return;
     slot = 0;
@@ -247,10 +300,24 @@ class TovaScheduler {
     copyElement(driving, d->next_.data() + e * es, es);
     driven(d->net_, d->base_ + e, driving);
   }
+  // The commit of driver d: each of its one-byte elements first..first+count-1
+  // whose next value differs from its driving value takes it.
+  [[gnu::always_inline]] void applyCommit(Tova__s2* d, int first, int count) {
+    d->commit_ = 0;
+    --d->busy_;
+    char* driving = d->driving_.data() + first;
+    const char* next = d->next_.data() + first;
+    for (int k = 0; k < count; k += 8)
+      for (std::uint64_t m = differingBytes(driving + k, next + k, count - k); m; m &= m - 1) {
+        const int e = k + lowestByte(m);
+        driving[e] = next[e];
+        driven(d->net_, d->base_ + first + e, driving + e);
+      }
+  }
   // Element e of the net after a new driving value of one of its sources:
   // with one source it takes the value at once; the others wait until every
   // transaction of the cycle is in, then resolve.
-  void driven(TovaNet* net, int e, const char* driving) {
+  [[gnu::always_inline]] void driven(TovaNet* net, int e, const char* driving) {
     if (net->elements[e].sources.size() == 1)
       setEffective(net, e, driving);
     else
@@ -260,7 +327,7 @@ class TovaScheduler {
   // Resolves element e from its sources.
   void updateElement(TovaNet* net, int e);
   // The new effective value of element e; a change is an event.
-  void setEffective(TovaNet* net, int e, const char* next) {
+  [[gnu::always_inline]] void setEffective(TovaNet* net, int e, const char* next) {
     const std::size_t es = static_cast<std::size_t>(net->elemSize);
     char* value = net->signal->value + e * es;
     if (sameElement(value, next, es)) return;
@@ -271,33 +338,32 @@ class TovaScheduler {
     el.eventCycle = tovaCycle;
     net->lastEventCycle = tovaCycle;
     ++stats_.events;
-    if (!el.waiters.empty()) wakeWaiters(el);
+    for (std::uint32_t i = el.waiters.begin; i < el.waiters.end; ++i) wakeIfArmed(net->waiters[i]);
     if (recordChanges_ && !net->changedThisTime) {
       net->changedThisTime = true;
       changed_.push_back(net);
     }
   }
-  // Resumes the processes whose armed wait records cover an element with an event.
-  void wakeWaiters(const TovaElement& el) {
-    for (TovaWaitInfo* w : el.waiters)
-      if (w->armed()) resume(w->process());
+  // The process of an armed wait record on an element with an event.
+  [[gnu::always_inline]] void wakeIfArmed(const TovaWaitInfo* w) {
+    if (w->armed()) resume(w->process());
   }
   // The value the sources of element e give, resolved when there are several.
   const char* drivingValue(const TovaNet* net, int e, char* resolved) {
-    const std::vector<TovaSource>& src = net->elements[e].sources;
+    std::span<const TovaSource> src = net->sourcesOf(e);
     return src.size() == 1 ? src[0].driver->driving(src[0].element) : resolvedValue(net, e, resolved);
   }
   const char* resolvedValue(const TovaNet* net, int e, char* resolved);
   // Queues a process to run in this cycle, once, whatever woke it: its
-  // pending time-out and its armed wait records have no further effect.
-  void resume(Tova__s7* p) {
+  // pending time-out is deleted, and its new resumption cycle disarms its
+  // wait records.
+  [[gnu::always_inline]] void resume(Tova__s7* p) {
     if (p->resumedCycle_ == tovaCycle) return;
     p->resumedCycle_ = tovaCycle;
     if (p->wakeup_) {
       kill(p->wakeup_);
       p->wakeup_ = nullptr;
     }
-    for (TovaWaitInfo* w : p->waitRecords_) w->setStatus(false);
     runnable_.push(p);
   }
   void executeProcesses();

@@ -108,12 +108,8 @@ void Tova__s1::collapseOnto(Tova__s1* actual, int first) {
 void Tova__s1::__f4(TovaWaitInfo* wait) { __f4(wait, 0, count_ - 1); }
 
 void Tova__s1::__f4(TovaWaitInfo* wait, int first, int last) {
-  TovaScheduler::instance().addWaitRecord(wait);
-  TovaNet* n = net();
-  for (int e = first; e <= last; ++e) {
-    std::vector<TovaWaitInfo*>& w = n->elements[rootOffset_ + e].waiters;
-    if (std::find(w.begin(), w.end(), wait) == w.end()) w.push_back(wait);
-  }
+  if (!wait->process()) return;  // it could resume nothing
+  net()->addWaiter(rootOffset_ + first, rootOffset_ + last, wait);
 }
 
 bool Tova__s1::elementEvent() const {
@@ -140,7 +136,7 @@ TovaWaitInfo* Tova__s1::findWaitInfo(Tova__s1* signal, int first, int last, Tova
   if (first < 0 || last >= signal->count_) return nullptr;
   TovaNet* n = signal->net();
   for (int e = first; e <= last; ++e)
-    for (TovaWaitInfo* w : n->elements[signal->rootOffset_ + e].waiters)
+    for (TovaWaitInfo* w : n->waitersOf(signal->rootOffset_ + e))
       if (w->process() == process) return w;
   return nullptr;
 }

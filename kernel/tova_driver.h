@@ -31,7 +31,7 @@ class Tova__s2 {
   // Schedules elements offset..offset+count-1 to the first count staged
   // elements after delay fs (transport: later transactions are deleted).
   void __f24(int offset, int count, long long delay) {
-    if (delay == 0 && busyElements_ == 0 && offset >= 0 && count >= 0 && count <= count_ - offset) {
+    if (delay == 0 && busy_ == 0 && offset >= 0 && count >= 0 && count <= count_ - offset) {
       // Most assignments of a clocked process change nothing: with nothing
       // pending, an equal value needs no transaction at all.
       if (count == 1 && elemSize_ == 1 && slot_[static_cast<std::size_t>(offset)] == 0) {
@@ -45,7 +45,7 @@ class Tova__s2 {
       assignNext(offset, count);
       return;
     }
-    if (count == 1 && busyElements_ == 0 && slotted_ == 0 && offset >= 0 && offset < count_) {
+    if (count == 1 && busy_ == 0 && slotted_ == 0 && offset >= 0 && offset < count_) {
       postAlone(offset, delay);  // a clock or a delayed scalar
       return;
     }
@@ -72,9 +72,11 @@ class Tova__s2 {
  private:
   friend class TovaScheduler;
   void assign(int offset, int count, long long delay);
-  // A zero-delay assignment with nothing pending: the new values wait in
-  // the next-delta slots of their elements, without transactions.
+  // A zero-delay assignment with nothing pending: the new values wait for
+  // the next delta without transactions, as a commit or in slots.
   void assignNext(int offset, int count);
+  // Makes the waiting commit the slot values of its changed elements.
+  void unfold();
   // assignNext of one changed one-byte element e without a slot value.
   void assignByte(int e);
   // assign of element e when nothing is pending and no element has a slot value.
@@ -94,6 +96,8 @@ class Tova__s2 {
   int count_;
   int elemSize_;
   std::vector<char> stageBytes_;
+  // Driving and next values have eight bytes to spare, so that any element
+  // can be read as the first of a word.
   std::vector<char> driving_;
   std::vector<char> registered_;
   int registeredCount_ = 0;
@@ -103,9 +107,16 @@ class Tova__s2 {
   std::vector<char> next_;
   std::vector<std::uint32_t> slot_;
   int slotted_ = 0;  // elements with a slot value
+  // The commit: the number of the delta list entry whose elements all take
+  // their next values where those differ (0: none). The first zero-delay
+  // assignment of one-byte elements, with no slot taken and nothing pending,
+  // makes it; any later assignment unfolds it into slot values.
+  std::uint32_t commit_ = 0;
   TovaNet* net_ = nullptr;  // the net and this driver's first element in it
   int base_ = 0;
-  int busyElements_;  // elements with pending transactions
+  // The elements with pending transactions, plus one while a commit waits:
+  // either rules out the fast paths.
+  int busy_;
   int lastOffset_;  // elements of the last __f24, for __f17
   int lastCount_;
   bool rejectable_ = false;  // the last __f24 queued a transaction behind another

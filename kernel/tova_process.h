@@ -59,12 +59,21 @@ class Tova__s7 : public TovaDeclaration {
   std::string label_;
   Tova__s6* owner_;
   std::vector<Variable> variables_;
-  // Kernel state: the pending time-out of a wait, the cycle the process
-  // last resumed in, and the wait records that can resume it.
+  friend class TovaWaitInfo;
+
+  // Kernel state: the pending time-out of a wait, and the cycle the process
+  // last resumed in, which tells its armed wait records from the others.
   TovaTransaction* wakeup_ = nullptr;
   std::uint64_t resumedCycle_ = 0;
-  std::vector<TovaWaitInfo*> waitRecords_;
 };
+
+inline bool TovaWaitInfo::setStatus(bool armed) {
+  armed = armed && process_;
+  armedIn_ = armed ? process_->resumedCycle_ : kDisarmed;
+  return armed;
+}
+
+inline bool TovaWaitInfo::armed() const { return armedIn_ == process_->resumedCycle_; }
 
 // The process of a simple concurrent signal assignment: it calls the
 // generated assignment function with its region and driver, and keeps the

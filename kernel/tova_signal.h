@@ -19,18 +19,22 @@ struct TovaNetEvents {
   int count = 0;
 };
 
-// The sensitivity of one process. Its first byte is the armed flag: an armed
-// record wakes its process on the next event of a signal it is registered on.
+// The sensitivity of one process. An armed record wakes its process on the
+// next event of an element it is registered on. Arming records the
+// activation of the process it was armed in; the next resumption of the
+// process, by whatever cause, disarms all its records at once.
 class TovaWaitInfo {
  public:
-  explicit TovaWaitInfo(Tova__s7* process) : armed_(false), process_(process) {}
-  bool setStatus(bool armed) { return armed_ = armed; }
-  bool armed() const { return armed_; }
+  explicit TovaWaitInfo(Tova__s7* process) : process_(process) {}
+  inline bool setStatus(bool armed);  // in tova_process.h
+  inline bool armed() const;
   Tova__s7* process() const { return process_; }
 
  private:
-  bool armed_;
+  static constexpr std::uint64_t kDisarmed = ~std::uint64_t{0};
+
   Tova__s7* process_;
+  std::uint64_t armedIn_ = kDisarmed;  // the process's resumption it was armed after
 };
 
 // A signal or port. Generated code reads `value` and `bounds` directly. After
