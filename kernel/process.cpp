@@ -6,7 +6,9 @@
 #include "scheduler.h"
 
 Tova__s7::Tova__s7(const char* file, const char* label, Tova__s6* owner)
-    : resumeState(0), file_(file ? file : ""), label_(label ? label : ""), owner_(owner) {}
+    : resumeState(0), file_(file ? file : ""), label_(label ? label : ""), owner_(owner) {
+  TovaScheduler::instance().addProcess();
+}
 
 Tova__s7::~Tova__s7() = default;
 

@@ -44,10 +44,10 @@ void TovaNet::addSources(int first, int last, const std::function<std::optional<
 }
 
 void TovaNet::addWaiter(int first, int last, TovaWaitInfo* wait) {
-  addToElements(waiters, &TovaElement::waiters, first, last, [&](int e) -> std::optional<TovaWaitInfo*> {
-    std::span<TovaWaitInfo* const> w = waitersOf(e);
-    if (std::find(w.begin(), w.end(), wait) != w.end()) return std::nullopt;
-    return wait;
+  addToElements(waiters, &TovaElement::waiters, first, last, [&](int e) -> std::optional<TovaWaiter> {
+    std::span<const TovaWaiter> w = waitersOf(e);
+    if (std::any_of(w.begin(), w.end(), [wait](const TovaWaiter& x) { return x.wait == wait; })) return std::nullopt;
+    return TovaWaiter{wait, wait->process()};
   });
 }
 
@@ -62,6 +62,7 @@ void TovaScheduler::reset() {
   deltaNow_.clear();
   dirty_.clear();
   runnable_.clear();
+  processCount_ = 0;
   changed_.clear();
   recordChanges_ = false;
   chunks_.clear();
@@ -249,8 +250,6 @@ void TovaScheduler::initialize() {
   now_ = 0;
   delta_ = 0;
   ++tovaCycle;
-  // A process resumes at most once per cycle.
-  runnable_.reserve(static_cast<std::uint32_t>(globalDesign->processes().size()));
   for (Tova__s7* p : globalDesign->processes()) resume(p);
   executeProcesses();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bit>
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdint>
@@ -80,6 +81,12 @@ struct TovaElement {
   bool dirty = false;
 };
 
+// A wait record on an element, beside its process.
+struct TovaWaiter {
+  TovaWaitInfo* wait;
+  Tova__s7* process;
+};
+
 // Run-time state of a signal that owns storage (ports collapse onto it).
 struct TovaNet : TovaNetEvents {
   explicit TovaNet(Tova__s1* signal);
@@ -91,7 +98,7 @@ struct TovaNet : TovaNetEvents {
   std::span<const TovaSource> sourcesOf(int e) const {
     return {sources.data() + elements[e].sources.begin, elements[e].sources.size()};
   }
-  std::span<TovaWaitInfo* const> waitersOf(int e) const {
+  std::span<const TovaWaiter> waitersOf(int e) const {
     return {waiters.data() + elements[e].waiters.begin, elements[e].waiters.size()};
   }
 
@@ -101,7 +108,7 @@ struct TovaNet : TovaNetEvents {
   std::vector<TovaElement> elements;
   // The sources and the wait records of all elements, grouped by element.
   std::vector<TovaSource> sources;
-  std::vector<TovaWaitInfo*> waiters;
+  std::vector<TovaWaiter> waiters;
   const TovaEnumType* resolved = nullptr;  // element resolution, if any
   bool changedThisTime = false;
   int vcdIndex = -1;  // its first variable in the waveform writer's table, if any
@@ -147,8 +154,10 @@ class TovaList {
   bool empty() const { return size_ == 0; }
   // Room for capacity values without growing.
   void reserve(std::uint32_t capacity) {
-    if (capacity > capacity_) grow(capacity);
+    if (capacity > capacity_) grow(std::max(capacity, 2 * capacity_));
   }
+  // Appends value where room was reserved.
+  void append(const T& value) { items_[size_++] = value; }
   void clear() { size_ = 0; }
   void swap(TovaList& other) noexcept {
     items_.swap(other.items_);
@@ -196,6 +205,9 @@ class TovaScheduler {
   void removeNet(TovaNet* net);
   const std::vector<std::unique_ptr<TovaNet>>& nets() const { return nets_; }
   void addDriver(Tova__s2* driver) { drivers_.push_back(driver); }
+  // A new process. Each runs at most once per cycle, so the runnable list
+  // keeps room for all of them.
+  void addProcess() { runnable_.reserve(++processCount_); }
   void addRegion(Tova__s6* region) { regions_.push_back(region); }
   void removeRegion(Tova__s6* region);
   const std::vector<Tova__s6*>& regions() const { return regions_; }
@@ -345,8 +357,8 @@ class TovaScheduler {
     }
   }
   // The process of an armed wait record on an element with an event.
-  [[gnu::always_inline]] void wakeIfArmed(const TovaWaitInfo* w) {
-    if (w->armed()) resume(w->process());
+  [[gnu::always_inline]] void wakeIfArmed(const TovaWaiter& w) {
+    if (w.wait->armedIn_ == w.process->resumedCycle_) resume(w.process);
   }
   // The value the sources of element e give, resolved when there are several.
   const char* drivingValue(const TovaNet* net, int e, char* resolved) {
@@ -364,7 +376,7 @@ class TovaScheduler {
       kill(p->wakeup_);
       p->wakeup_ = nullptr;
     }
-    runnable_.push(p);
+    runnable_.append(p);
   }
   void executeProcesses();
   void simulationCycle();
@@ -392,6 +404,7 @@ class TovaScheduler {
   TovaList<TovaDeltaItem> deltaNow_;
   std::vector<std::pair<TovaNet*, int>> dirty_;
   TovaList<Tova__s7*> runnable_;
+  std::uint32_t processCount_ = 0;
   std::vector<TovaNet*> changed_;  // nets with an event at the current time
   bool recordChanges_ = false;     // for the waveform: changed_ is kept
   std::vector<char> resolveBuffer_;

@@ -136,7 +136,7 @@ TovaWaitInfo* Tova__s1::findWaitInfo(Tova__s1* signal, int first, int last, Tova
   if (first < 0 || last >= signal->count_) return nullptr;
   TovaNet* n = signal->net();
   for (int e = first; e <= last; ++e)
-    for (TovaWaitInfo* w : n->waitersOf(signal->rootOffset_ + e))
-      if (w->process() == process) return w;
+    for (const TovaWaiter& w : n->waitersOf(signal->rootOffset_ + e))
+      if (w.process == process) return w.wait;
   return nullptr;
 }

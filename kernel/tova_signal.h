@@ -31,6 +31,7 @@ class TovaWaitInfo {
   Tova__s7* process() const { return process_; }
 
  private:
+  friend class TovaScheduler;
   static constexpr std::uint64_t kDisarmed = ~std::uint64_t{0};
 
   Tova__s7* process_;
