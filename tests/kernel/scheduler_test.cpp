@@ -312,6 +312,48 @@ TEST(Cycle, ZeroDelayVectorAssignmentsChangeExactlyTheDifferingElements) {
   }
 }
 
+// A zero-delay assignment counts a transaction for each element it changes
+// and for each value of an earlier assignment of the activation it
+// replaces, whether a vector's values wait as one or element by element.
+TEST(Cycle, ZeroDelayAssignmentsCountTheirTransactions) {
+  struct Step {
+    int offset;
+    const char* values;  // one letter per element from offset
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    long long transactions;
+    const char* after;  // v(0 to 9) at the end
+  } cases[] = {
+      {"a vector changing three elements", {{0, "1U0U1UUUUU"}}, 3, "1U0U1UUUUU"},
+      {"the same value", {{0, "UUUUUUUUUU"}}, 0, "UUUUUUUUUU"},
+      {"an overlapping second assignment", {{0, "110UUUUUUU"}, {1, "0U"}}, 5, "10UUUUUUUU"},
+      {"a disjoint second assignment", {{0, "11UUUUUUUU"}, {8, "01"}}, 4, "11UUUUUU01"},
+      {"a scalar after the vector", {{0, "1111UUUUUU"}, {0, "0"}, {9, "1"}}, 6, "0111UUUUU1"},
+  };
+  auto code = [](char c) { return c == '1' ? SL::One : c == '0' ? SL::Zero : SL::U; };
+  for (const Case& c : cases) {
+    Mini m;
+    Tova__s1* v = m.vector("v", 10);
+    Tova__s2* d = nullptr;
+    Probe* writer = m.process([&](Probe&) {
+      for (const Step& st : c.steps) {
+        const int n = static_cast<int>(std::strlen(st.values));
+        for (int k = 0; k < n; ++k) d->stage[k] = code(st.values[k]);
+        d->__f24(st.offset, n, 0);
+      }
+    });
+    d = new Tova__s2(writer, v, nullptr);
+    d->__f5();
+    EXPECT_EQ(m.run(), 0) << c.what;
+    EXPECT_EQ(TovaScheduler::instance().stats().transactions, c.transactions) << c.what;
+    std::string after;
+    for (int e = 0; e < 10; ++e) after += v->value[e] == SL::One ? '1' : v->value[e] == SL::Zero ? '0' : 'U';
+    EXPECT_EQ(after, c.after) << c.what;
+  }
+}
+
 TEST(Cycle, ATransactionThatKeepsTheValueIsNoEvent) {
   Mini m;
   Tova__s1* s = m.signal("s", &TestLogic->std_logic);
