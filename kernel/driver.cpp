@@ -43,7 +43,7 @@ void Tova__s2::__f5(int first, int last) {
   net_ = net;
   base_ = signal_->rootOffset();
   for (int e = first; e <= last; ++e)
-    if (!registered_[e] && net->elements[base_ + e].sources.size() != 0 && !net->resolved)
+    if (!registered_[e] && !net->elements[base_ + e].sources.empty() && !net->resolved)
       globalKernel->raise("unresolved signal " + std::string(net->signal->name()) + " has more than one source");
   net->addSources(base_ + first, base_ + last, [this](int element) -> std::optional<TovaSource> {
     const int e = element - base_;

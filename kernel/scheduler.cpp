@@ -173,7 +173,7 @@ const char* TovaScheduler::resolvedValue(const TovaNet* net, int e, char* resolv
 void TovaScheduler::updateElement(TovaNet* net, int e) {
   TovaElement& el = net->elements[e];
   el.dirty = false;
-  if (el.sources.size() == 0) return;
+  if (el.sources.empty()) return;
   char resolved;
   setEffective(net, e, drivingValue(net, e, &resolved));
 }
@@ -241,7 +241,7 @@ void TovaScheduler::initialize() {
   for (auto& n : nets_) {
     const std::size_t es = static_cast<std::size_t>(n->elemSize);
     for (int e = 0; e < n->count; ++e) {
-      if (n->elements[e].sources.size() == 0) continue;
+      if (n->elements[e].sources.empty()) continue;
       char resolved;
       std::memcpy(n->signal->value + e * es, drivingValue(n.get(), e, &resolved), es);
     }

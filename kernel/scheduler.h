@@ -2,8 +2,8 @@
 // lists. Internal to the kernel.
 #pragma once
 
-#include <bit>
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <csignal>
 #include <cstdint>
@@ -69,6 +69,7 @@ struct TovaRange {
   std::uint32_t begin = 0;
   std::uint32_t end = 0;
   std::uint32_t size() const { return end - begin; }
+  bool empty() const { return begin == end; }
 };
 
 // Run-time state of one scalar element of a net: plain data, its sources
@@ -280,6 +281,8 @@ class TovaScheduler {
   }
   // Frees the deleted transactions at the top of the heap.
   void dropDead();
+  // The steps of the cycle below are inline in it by force: together they
+  // exceed what the compiler inlines by itself.
   // A due transaction or wake-up; deleted ones are only freed.
   [[gnu::always_inline]] void applyTransaction(TovaTransaction* t) {
     if (!t->dead) {
