@@ -359,9 +359,11 @@ class TovaScheduler {
       changed_.push_back(net);
     }
   }
-  // The process of an armed wait record on an element with an event.
+  // The process of an armed wait record on an element with an event. Armed
+  // means not resumed since its activation of an earlier cycle, so not yet
+  // in this one.
   [[gnu::always_inline]] void wakeIfArmed(const TovaWaiter& w) {
-    if (w.wait->armedIn_ == w.process->resumedCycle_) resume(w.process);
+    if (w.wait->armedIn_ == w.process->resumedCycle_) queue(w.process);
   }
   // The value the sources of element e give, resolved when there are several.
   const char* drivingValue(const TovaNet* net, int e, char* resolved) {
@@ -373,7 +375,10 @@ class TovaScheduler {
   // pending time-out is deleted, and its new resumption cycle disarms its
   // wait records.
   [[gnu::always_inline]] void resume(Tova__s7* p) {
-    if (p->resumedCycle_ == tovaCycle) return;
+    if (p->resumedCycle_ != tovaCycle) queue(p);
+  }
+  // resume of a process not yet resumed in this cycle.
+  [[gnu::always_inline]] void queue(Tova__s7* p) {
     p->resumedCycle_ = tovaCycle;
     if (p->wakeup_) {
       kill(p->wakeup_);
