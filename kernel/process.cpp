@@ -27,17 +27,12 @@ std::string Tova__s7::pathName() const {
   return "_p" + (label_.size() > 1 && label_[0] == ':' ? label_.substr(1) : label_);
 }
 
-TovaConcSigAssign::TovaConcSigAssign(const char* label, Tova__s6* region, int line, const char* path, Body body,
-                                     Trampoline trampoline)
-    : Tova__s7(path, label, region), body_(body), trampoline_(trampoline), driver_(nullptr), wait_(this),
-      line_(line), sensitive_(false) {}
+TovaConcSigAssign::TovaConcSigAssign(const char* label, Tova__s6* region, int line, const char* path)
+    : Tova__s7(path, label, region), driver_(nullptr), wait_(this), line_(line), sensitive_(false) {}
 
-Tova__s7* TovaConcSigAssign::create(const char* label, Tova__s6* region, int line, const char* path, Body body,
-                                    Trampoline trampoline, int first, int last, Tova__s1* target,
-                                    const TovaArg* items, int count) {
-  // Freed again when building its driver or sensitivity fails.
-  std::unique_ptr<TovaConcSigAssign> owner(new TovaConcSigAssign(label, region, line, path, body, trampoline));
-  TovaConcSigAssign* p = owner.get();
+Tova__s7* TovaConcSigAssign::build(TovaConcSigAssign* p, int first, int last, Tova__s1* target, const TovaArg* items,
+                                   int count) {
+  std::unique_ptr<TovaConcSigAssign> owner(p);
   p->driver_ = new Tova__s2(p, target, nullptr);
   if (first < 0) {
     p->driver_->__f5();
@@ -55,15 +50,10 @@ Tova__s7* TovaConcSigAssign::create(const char* label, Tova__s6* region, int lin
       items[i + 1].ptr<Tova__s1>()->__f4(&p->wait_, items[i + 2].integer(), items[i + 3].integer());
       i += 4;
     } else {
-      globalKernel->raise("malformed sensitivity list of the assignment at " + std::string(path ? path : "") + ":" +
-                          std::to_string(line));
+      globalKernel->raise("malformed sensitivity list of the assignment at " + p->file() + ":" +
+                          std::to_string(p->line_));
     }
     p->sensitive_ = true;
   }
   return owner.release();
-}
-
-void TovaConcSigAssign::execute() {
-  trampoline_(body_, owner(), driver_);
-  if (sensitive_) wait_.setStatus(true);
 }

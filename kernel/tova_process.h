@@ -80,16 +80,12 @@ inline bool TovaWaitInfo::armed() const { return armedIn_ == process_->resumedCy
 // sensitivity given at creation.
 class TovaConcSigAssign : public Tova__s7 {
  public:
-  using Body = void (*)();  // erased; called through the typed trampoline
-  using Trampoline = void (*)(Body, Tova__s6*, Tova__s2*);
-
   // Whole target; items are 'w' signal, 'r' signal first last, ended by 'e'.
   template <class R, class... I>
   static Tova__s7* createConcSigAssign(const char* label, R* region, int line, const char* path,
                                        void (*body)(R*, Tova__s2*), Tova__s1* target, I... items) {
     const TovaArg words[] = {TovaArg(items)...};
-    return create(label, region, line, path, reinterpret_cast<Body>(body), &call<R>, -1, -1, target, words,
-                  static_cast<int>(sizeof...(I)));
+    return build(new Of<R>(label, region, line, path, body), -1, -1, target, words, static_cast<int>(sizeof...(I)));
   }
   // Element target: elements first..last of target.
   template <class R, class... I>
@@ -97,30 +93,45 @@ class TovaConcSigAssign : public Tova__s7 {
                                        void (*body)(R*, Tova__s2*), int first, int last, Tova__s1* target,
                                        I... items) {
     const TovaArg words[] = {TovaArg(items)...};
-    return create(label, region, line, path, reinterpret_cast<Body>(body), &call<R>, first, last, target, words,
-                  static_cast<int>(sizeof...(I)));
+    return build(new Of<R>(label, region, line, path, body), first, last, target, words,
+                 static_cast<int>(sizeof...(I)));
   }
 
-  void execute() override;
   TovaWaitInfo* getWaitInfo() override { return &wait_; }
   Tova__s2* driver() const { return driver_; }
   int line() const { return line_; }
 
- private:
-  TovaConcSigAssign(const char* label, Tova__s6* region, int line, const char* path, Body body,
-                    Trampoline trampoline);
-  static Tova__s7* create(const char* label, Tova__s6* region, int line, const char* path, Body body,
-                          Trampoline trampoline, int first, int last, Tova__s1* target, const TovaArg* items,
-                          int count);
-  template <class R>
-  static void call(Body body, Tova__s6* region, Tova__s2* driver) {
-    reinterpret_cast<void (*)(R*, Tova__s2*)>(body)(static_cast<R*>(region), driver);
+ protected:
+  TovaConcSigAssign(const char* label, Tova__s6* region, int line, const char* path);
+  // After the assignment: waits on its sensitivity again, if it has one.
+  void rearm() {
+    if (sensitive_) wait_.setStatus(true);
   }
 
-  Body body_;
-  Trampoline trampoline_;
+ private:
+  // The process for assignment functions of regions of type R.
+  template <class R>
+  class Of;
+  // Gives p its driver and sensitivity; p is freed when that fails.
+  static Tova__s7* build(TovaConcSigAssign* p, int first, int last, Tova__s1* target, const TovaArg* items,
+                         int count);
+
   Tova__s2* driver_;
   TovaWaitInfo wait_;
   int line_;
   bool sensitive_;
+};
+
+template <class R>
+class TovaConcSigAssign::Of final : public TovaConcSigAssign {
+ public:
+  Of(const char* label, R* region, int line, const char* path, void (*body)(R*, Tova__s2*))
+      : TovaConcSigAssign(label, region, line, path), body_(body) {}
+  void execute() override {
+    body_(static_cast<R*>(owner()), driver());
+    rearm();
+  }
+
+ private:
+  void (*body_)(R*, Tova__s2*);
 };
