@@ -196,7 +196,7 @@ void TovaScheduler::executeProcesses() {
   runnable_.clear();
 }
 
-void TovaScheduler::simulationCycle() {
+inline void TovaScheduler::simulationCycle() {
   ++tovaCycle;
   ++stats_.deltaCycles;
   if (delta_ == 0) {

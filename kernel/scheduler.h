@@ -387,7 +387,8 @@ class TovaScheduler {
     runnable_.append(p);
   }
   void executeProcesses();
-  void simulationCycle();
+  // One cycle; inline in runUntil, its only caller.
+  [[gnu::always_inline]] inline void simulationCycle();
   void markDirty(TovaNet* net, int e) {
     if (net->elements[e].dirty) return;
     net->elements[e].dirty = true;
