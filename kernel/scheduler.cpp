@@ -108,26 +108,8 @@ void TovaScheduler::refill() {
   }
 }
 
-namespace {
-
-// Min-heap order: earliest time first, then creation order. A function
-// object, so that the heap operations inline it.
-struct LaterThan {
-  bool operator()(const TovaTransaction* a, const TovaTransaction* b) const {
-    return a->time != b->time ? a->time > b->time : a->seq > b->seq;
-  }
-};
-
-}  // namespace
-
-void TovaScheduler::pushHeap(TovaTransaction* t) {
-  heap_.push_back(t);
-  // A lone entry is a heap already: the common case of one clock.
-  if (heap_.size() > 1) std::push_heap(heap_.begin(), heap_.end(), LaterThan{});
-}
-
 TovaTransaction* TovaScheduler::popHeap() {
-  std::pop_heap(heap_.begin(), heap_.end(), LaterThan{});
+  std::pop_heap(heap_.begin(), heap_.end(), TovaLaterThan{});
   TovaTransaction* t = heap_.back();
   heap_.pop_back();
   return t;

@@ -33,6 +33,14 @@ struct TovaTransaction {
 };
 static_assert(sizeof(TovaTransaction) <= 48, "transactions stay small");
 
+// The timed queue's order: earliest time first, then creation order. A
+// function object, so that the heap operations inline it.
+struct TovaLaterThan {
+  bool operator()(const TovaTransaction* a, const TovaTransaction* b) const {
+    return a->time != b->time ? a->time > b->time : a->seq > b->seq;
+  }
+};
+
 // Element values are mostly one byte: compare and copy those without a call.
 inline bool sameElement(const char* a, const char* b, std::size_t size) {
   return size == 1 ? *a == *b : std::memcmp(a, b, size) == 0;
@@ -270,7 +278,11 @@ class TovaScheduler {
     t->next = free_;
     free_ = t;
   }
-  void pushHeap(TovaTransaction* t);
+  void pushHeap(TovaTransaction* t) {
+    heap_.push_back(t);
+    // A lone entry is a heap already: the common case of one clock.
+    if (heap_.size() > 1) std::push_heap(heap_.begin(), heap_.end(), TovaLaterThan{});
+  }
   TovaTransaction* popHeap();
   // The earliest pending time; false when nothing is pending.
   bool nextTime(long long* time) {
