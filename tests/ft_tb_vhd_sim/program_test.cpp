@@ -302,11 +302,11 @@ TEST(ProgramOutput, AStopByTheAssertLevelIsOneLineBeforeTheSummary) {
   }
 }
 
-// Memory running out, in elaboration or in the run, is one line.
+// Memory running out, in elaboration or in the run, is one line. The
+// address sanitizer's allocator cannot be replaced, so its builds leave the
+// test out.
+#if !defined(__SANITIZE_ADDRESS__)
 TEST(ProgramOutput, OutOfMemoryIsOneLineAndStatusOne) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer's allocator cannot be replaced";
-#endif
   const std::string preload = std::string("LD_PRELOAD='") + FAILING_NEW + "' ";
   auto run = [&](const std::string& tag, const std::string& environment, const std::string& arguments) {
     return runProgram("/usr/bin/env", tag, preload + environment + " '" + FT_TB_PROGRAM + "' " + arguments);
@@ -327,5 +327,6 @@ TEST(ProgramOutput, OutOfMemoryIsOneLineAndStatusOne) {
     EXPECT_EQ(r.out, "");
   }
 }
+#endif
 
 }  // namespace
