@@ -49,6 +49,7 @@ std::unique_ptr<TovaOutput> TovaOutput::create(const std::string& path, std::str
   }
   auto out = std::make_unique<TovaOutput>(fd, std::move(name));
   out->own_ = true;
+  out->regular_ = S_ISREG(file.st_mode);
   return out;
 }
 
@@ -63,10 +64,23 @@ TovaOutput& TovaOutput::standardError() {
 }
 
 TovaOutput::~TovaOutput() {
-  if (own_) ::close(fd_);
+  if (!own_) return;
+  if (reserved_ > size_) ::ftruncate(fd_, size_);
+  ::close(fd_);
+}
+
+void TovaOutput::reserveSpace(std::size_t n) {
+  if (!regular_ || size_ + static_cast<long long>(n) <= reserved_) return;
+#ifdef FALLOC_FL_KEEP_SIZE
+  // Where the file system cannot, or has no more room, the writes go on as
+  // they would without; they report a real lack of space themselves.
+  const long long end = size_ + static_cast<long long>(n) + kSpaceStep;
+  if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, reserved_, end - reserved_) == 0) reserved_ = end;
+#endif
 }
 
 void TovaOutput::writeAll(const char* bytes, std::size_t n) {
+  reserveSpace(n);
   while (n > 0 && !failed_) {
     ssize_t done = ::write(fd_, bytes, n);
     if (done < 0 && errno == EINTR) continue;
@@ -78,6 +92,7 @@ void TovaOutput::writeAll(const char* bytes, std::size_t n) {
     }
     bytes += done;
     n -= static_cast<std::size_t>(done);
+    size_ += done;
   }
 }
 
@@ -104,8 +119,11 @@ void TovaOutput::close() {
   flush();
   if (!own_) return;
   own_ = false;
-  if (::close(fd_) != 0 && !failed_) {
+  int reason = 0;
+  if (reserved_ > size_ && ::ftruncate(fd_, size_) != 0) reason = errno;
+  if (::close(fd_) != 0 && reason == 0) reason = errno;
+  if (reason != 0 && !failed_) {
     failed_ = true;
-    globalKernel->raise("cannot write " + name_ + ": " + std::strerror(errno), false);
+    globalKernel->raise("cannot write " + name_ + ": " + std::strerror(reason), false);
   }
 }

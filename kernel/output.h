@@ -1,8 +1,10 @@
 // Checked program output: the waveform, reports, the listing, statistics and
 // help.
 // Text collects in a large buffer that goes out in whole blocks, so that a
-// file grows in aligned steps the page cache takes fastest; the first failed
-// write is a hard error naming the destination and the reason.
+// file grows in aligned steps the page cache takes fastest; a regular file
+// has its space reserved well ahead of its end, which the file system does
+// far cheaper than page by page; the first failed write is a hard error
+// naming the destination and the reason.
 #pragma once
 
 #include <cstring>
@@ -14,6 +16,7 @@ class TovaOutput {
  public:
   static constexpr std::size_t kBufferSize = 1 << 18;  // one block
   static constexpr std::size_t kSlack = 1 << 12;        // room past the block for the text that crosses it
+  static constexpr long long kSpaceStep = 1 << 22;      // space reserved ahead in a regular file
 
   // An open descriptor (standard output or error), named for messages.
   TovaOutput(int fd, std::string name);
@@ -50,13 +53,15 @@ class TovaOutput {
     if (cursor_ != buffer_.get()) writeAll(buffer_.get(), static_cast<std::size_t>(cursor_ - buffer_.get()));
     cursor_ = buffer_.get();
   }
-  // Flushes and, for a file, closes it; its errors are checked too.
+  // Flushes and, for a file, gives back the space reserved past its end and
+  // closes it; their errors are checked too.
   void close();
   // After a failure nothing more is written and nothing more reported.
   bool failed() const { return failed_; }
 
  private:
   void writeAll(const char* bytes, std::size_t n);
+  void reserveSpace(std::size_t n);
   void makeRoom(std::size_t n);
 
   std::unique_ptr<char[]> buffer_;
@@ -65,5 +70,10 @@ class TovaOutput {
   int fd_;
   bool own_ = false;
   bool failed_ = false;
+  // A regular file of ours: its size, and the end of the space reserved
+  // for it past that (which leaves its size as it is).
+  bool regular_ = false;
+  long long size_ = 0;
+  long long reserved_ = 0;
   std::string name_;
 };

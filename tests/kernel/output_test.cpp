@@ -68,4 +68,26 @@ TEST(Output, UntilTheEndOnlyWholeBlocksAreWritten) {
   std::remove(path.c_str());
 }
 
+// Space reserved past the end of a file while it is written is given back
+// when it closes; while it is written its size is that of what was written.
+TEST(Output, AFileHoldsNoMoreSpaceThanItsTextWhenClosed) {
+  std::string path = testing::TempDir() + "space_" + std::to_string(getpid()) + ".txt";
+  auto out = TovaOutput::create(path, "the test file");
+  const std::string line(99, 'x');
+  std::size_t written = 0;
+  while (written < 3 * TovaOutput::kBufferSize) {
+    out->put(line);
+    out->put('\n');
+    written += line.size() + 1;
+  }
+  EXPECT_EQ(fileSize(path), 2 * static_cast<long long>(TovaOutput::kBufferSize));
+  out->close();
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, static_cast<long long>(written));
+  EXPECT_LT(static_cast<long long>(st.st_blocks) * 512, st.st_size + TovaOutput::kSpaceStep / 2);
+  EXPECT_EQ(fileText(path).size(), written);
+  std::remove(path.c_str());
+}
+
 }  // namespace
