@@ -5,12 +5,14 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -756,6 +758,75 @@ TEST(Waveform, VectorLettersAreExactForEveryValue) {
   expected += "#60000000\n";
   std::string text = waveform(path);
   EXPECT_EQ(text.substr(text.find("#0\n")), expected);
+  std::remove(path.c_str());
+}
+
+// Vectors of letters of each length around the words their letters are
+// written in: a change in the last elements only, a metavalue among bits,
+// a value back to bits, and a glitch over two delta cycles that writes
+// nothing.
+TEST(Waveform, VectorLettersOfEveryLengthAroundTheirWords) {
+  const std::vector<int> lengths{1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 23, 31, 32, 33, 48};
+  const std::string letters = "UX01ZWLH-";
+  // The value of a vector of n elements at each step.
+  auto value = [](int step, int n) {
+    std::string text(static_cast<std::size_t>(n), '1');
+    if (step >= 2) text.back() = '0';
+    if (step == 3) text.front() = 'X';
+    if (step == 5) text[static_cast<std::size_t>(n) / 2] = 'Z';  // and back to step 4's within the time
+    return text;
+  };
+  Mini m;
+  std::vector<Tova__s2*> d;
+  Probe* p = m.process([&](Probe& self) {
+    const int step = self.resumeState++;
+    auto set = [&](int as) {
+      for (std::size_t k = 0; k < d.size(); ++k) {
+        const std::string text = value(as, lengths[k]);
+        for (std::size_t i = 0; i < text.size(); ++i) d[k]->stage[i] = static_cast<char>(letters.find(text[i]));
+        d[k]->__f25();
+      }
+    };
+    if (step == 5) {
+      set(5);
+      globalKernel->processWait(&self, 0);
+      return;
+    }
+    if (step >= 1) set(step == 6 ? 4 : step);
+    if (step < 6) globalKernel->processWait(&self, 10 * ns);
+  });
+  for (int n : lengths) {
+    std::string name = "v";
+    name += std::to_string(n);
+    d.push_back(new Tova__s2(p, m.vector(name.c_str(), n), nullptr));
+    d.back()->__f5();
+  }
+  std::string path = testing::TempDir() + "lengths_" + std::to_string(getpid()) + ".vcd";
+  EXPECT_EQ(m.run("--stop-time=100ns", ("--vcd=" + path).c_str()), 0);
+  // The lines of each stamp, sorted.
+  std::map<long long, std::vector<std::string>> written;
+  const std::string vcd = waveform(path);
+  std::istringstream text(vcd.substr(vcd.find("#0\n$dumpvars")));
+  long long at = -1;
+  for (std::string line; std::getline(text, line);) {
+    if (line[0] == '#') at = std::stoll(line.substr(1));
+    else if (line[0] == 'b') written[at].push_back(line);
+  }
+  for (auto& [time, lines] : written) std::sort(lines.begin(), lines.end());
+  std::map<long long, std::vector<std::string>> expected;
+  std::vector<std::string> previous;
+  for (int n : lengths) previous.emplace_back(static_cast<std::size_t>(n), 'U');
+  for (int step = 0; step <= 4; ++step) {  // step 5 comes back to step 4's value
+    auto& lines = expected[step * 10 * ns];
+    for (std::size_t k = 0; k < lengths.size(); ++k) {
+      const std::string now = step ? value(step, lengths[k]) : previous[k];
+      if (step && now == previous[k]) continue;
+      lines.push_back("b" + now + " " + std::string(1, static_cast<char>('!' + k)));
+      previous[k] = now;
+    }
+    std::sort(lines.begin(), lines.end());
+  }
+  EXPECT_EQ(written, expected);
   std::remove(path.c_str());
 }
 
