@@ -116,10 +116,16 @@ constexpr std::array<std::uint64_t, 256> bitCodes() {
 inline constexpr std::array<std::uint64_t, 256> kBitCodes = bitCodes();
 
 // Writes the low n bits of v as n codes '0' and '1', the highest first.
+// Eight or more go as words from the end, the first eight last, overlapping
+// the word after them, so that a word read of the first eight finds them in
+// one store.
 inline void writeBits(char* out, std::uint64_t v, int n) {
-  int i = n;
-  for (; i >= 8; i -= 8, v >>= 8) std::memcpy(out + i - 8, &kBitCodes[v & 0xFFu], 8);
-  for (; i > 0; --i, v >>= 1) out[i - 1] = (v & 1u) ? TovaStdLogic::One : TovaStdLogic::Zero;
+  if (n < 8) {
+    for (int i = n; i > 0; --i, v >>= 1) out[i - 1] = (v & 1u) ? TovaStdLogic::One : TovaStdLogic::Zero;
+    return;
+  }
+  for (int i = n; i > 8; i -= 8) std::memcpy(out + i - 8, &kBitCodes[(v >> (n - i)) & 0xFFu], 8);
+  std::memcpy(out, &kBitCodes[(v >> (n - 8)) & 0xFFu], 8);
 }
 
 }  // namespace std_logic_bits

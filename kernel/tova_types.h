@@ -3,6 +3,8 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <concepts>
 #include <iosfwd>
 #include <type_traits>
@@ -386,7 +388,17 @@ class TovaFileType : public TovaType {
 inline int TOVAMEMARRAYCPY(char* dst, int dstLength, const char* src, int srcLength) {
   if (dstLength != srcLength) TovaBaseArrayType::sizeNotMatching(dstLength, srcLength, 1);
   int n = srcLength < dstLength ? srcLength : dstLength;
-  if (n > 0) std::memmove(dst, src, static_cast<std::size_t>(n));
+  if (n >= 8 && n <= 16) {
+    // Two overlapping words, both read before either is written: a move of
+    // the common short vectors without a call.
+    std::uint64_t head, tail;
+    std::memcpy(&head, src, 8);
+    std::memcpy(&tail, src + n - 8, 8);
+    std::memcpy(dst, &head, 8);
+    std::memcpy(dst + n - 8, &tail, 8);
+  } else if (n > 0) {
+    std::memmove(dst, src, static_cast<std::size_t>(n));
+  }
   return srcLength;
 }
 

@@ -47,6 +47,19 @@ TEST(StdLogicBits, PlainValueReadsEveryWidthAndFindsAMetavalueAnywhere) {
   EXPECT_FALSE(std_logic_bits::plainValue(wide.data(), 65, &got)) << "more than a word of bits";
 }
 
+// Every width up to a word: the overlapping first word and the whole words
+// after it hold the bits highest first, and nothing around the n codes is
+// written.
+TEST(StdLogicBits, WriteBitsWritesExactlyTheCodesOfEveryWidth) {
+  const std::uint64_t pattern = 0xB5E3'96C1'7A4D'2F08ull;
+  for (int n = 1; n <= 64; ++n) {
+    const std::uint64_t v = n == 64 ? pattern : pattern & ((std::uint64_t{1} << n) - 1);
+    std::string out(static_cast<std::size_t>(n) + 16, SL::U);
+    std_logic_bits::writeBits(out.data() + 8, pattern, n);
+    EXPECT_EQ(out, std::string(8, SL::U) + codesOf(v, n, false) + std::string(8, SL::U)) << "width " << n;
+  }
+}
+
 // ---- plainEqual
 
 using ieee_testing::bitsWithValueOf;

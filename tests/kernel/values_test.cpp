@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "listing.h"
@@ -58,6 +59,24 @@ TEST(RangeChecks, SliceBoundsAreCheckedLeftFirstAndNullSlicesPass) {
             "index 9 out of range 7 downto 0");
   EXPECT_EQ(errorOf([] { TovaBaseArrayType::checkRangeOfSliceOp(7, 0, -1, 7, -1, -1); }),
             "index -1 out of range 7 downto 0");
+}
+
+// Every length a copy may take in registers and those around them, moved
+// forward and back over its own bytes: the result is the source as it was,
+// and nothing past the destination is written.
+TEST(ArrayHelpers, CopyMovesOverlappingBytesAtEveryShortLength) {
+  for (int n = 1; n <= 20; ++n) {
+    for (int shift : {-5, -1, 0, 1, 3, 8}) {
+      char bytes[48];
+      for (int i = 0; i < 48; ++i) bytes[i] = static_cast<char>(i + 1);
+      const int from = 12, to = from + shift;
+      const std::string before(bytes + from, bytes + from + n);
+      EXPECT_EQ(TOVAMEMARRAYCPY(bytes + to, n, bytes + from, n), n);
+      EXPECT_EQ(std::string(bytes + to, bytes + to + n), before) << n << " bytes moved by " << shift;
+      EXPECT_EQ(bytes[to - 1], to) << "byte before the destination, " << n << " by " << shift;
+      EXPECT_EQ(bytes[to + n], to + n + 1) << "byte after the destination, " << n << " by " << shift;
+    }
+  }
 }
 
 TEST(ArrayHelpers, CopyCompareAndFill) {
