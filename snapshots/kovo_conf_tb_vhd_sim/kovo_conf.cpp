@@ -128,9 +128,10 @@ Work_kovo_conf_behavioral_P279::Work_kovo_conf_behavioral_P279(const char* label
   en_cclkDriver->__f5();
 }
 
+// The conditions of lines 73, 85, 87, 94 and 97, inline in execute, their only caller.
 // en_cclk = '0' and (cntr(4 downto 0) = "00101" or cntr(4 downto 0) = "00110"
 // or (cntr(26) = '1' and cntr(4 downto 0) = "01001")) and cntr(25 downto 24) = "11"
-bool Work_kovo_conf_behavioral_P279::condition73() {
+inline bool Work_kovo_conf_behavioral_P279::condition73() {
   const char* cntr = unit->cntr.value;
   if (unit->en_cclk.value[0] != SL::Zero) return false;
   sliceBounds[0]->setConstraints(4, 0, Tova::Downto);
@@ -146,7 +147,7 @@ bool Work_kovo_conf_behavioral_P279::condition73() {
 }
 
 // cntr(25 downto 22) /= "1111" or fpga_ctrl(2) = '0' or (done = '0' and cntr(26) = '0')
-bool Work_kovo_conf_behavioral_P279::condition85() {
+inline bool Work_kovo_conf_behavioral_P279::condition85() {
   const char* cntr = unit->cntr.value;
   sliceBounds[1]->setConstraints(25, 22, Tova::Downto);
   otherBounds[1]->setConstraints(0, 3, Tova::To);
@@ -156,7 +157,7 @@ bool Work_kovo_conf_behavioral_P279::condition85() {
 }
 
 // cntr(11 downto 0) = "111111111111" or sim = '1'
-bool Work_kovo_conf_behavioral_P279::condition87() {
+inline bool Work_kovo_conf_behavioral_P279::condition87() {
   sliceBounds[1]->setConstraints(11, 0, Tova::Downto);
   otherBounds[1]->setConstraints(0, 11, Tova::To);
   if (arith()->Equal_StdV_StdV(unit->cntr.value + 15, sliceBounds[1], la7, otherBounds[1])) return true;
@@ -164,7 +165,7 @@ bool Work_kovo_conf_behavioral_P279::condition87() {
 }
 
 // cntr(25 downto 24) /= "11" or cntr(23 downto 22) = "11"
-bool Work_kovo_conf_behavioral_P279::condition94() {
+inline bool Work_kovo_conf_behavioral_P279::condition94() {
   const char* cntr = unit->cntr.value;
   sliceBounds[3]->setConstraints(25, 24, Tova::Downto);
   otherBounds[3]->setConstraints(0, 1, Tova::To);
@@ -174,7 +175,7 @@ bool Work_kovo_conf_behavioral_P279::condition94() {
 }
 
 // cntr(4 downto 1) = "1111"
-bool Work_kovo_conf_behavioral_P279::condition97() {
+inline bool Work_kovo_conf_behavioral_P279::condition97() {
   sliceBounds[3]->setConstraints(4, 1, Tova::Downto);
   otherBounds[3]->setConstraints(0, 3, Tova::To);
   return arith()->Equal_StdV_StdV(unit->cntr.value + 22, sliceBounds[3], la6, otherBounds[3]);
