@@ -61,15 +61,18 @@ class Ieee_std_logic_unsigned : public Tova__s6 {
   char GreaterEqual185(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB);
   char GreaterEqual193(const char* L, const TovaConstraints* LB, int R);
   char GreaterEqual201(int L, const char* R, const TovaConstraints* RB);
-  // Operands of plain bits compare a word of elements at a time.
-  char Equal_StdV_StdV(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB) {
+  // Operands of plain bits compare a word of elements at a time, inline
+  // wherever the operators are used.
+  [[gnu::always_inline]] char Equal_StdV_StdV(const char* L, const TovaConstraints* LB, const char* R,
+                                              const TovaConstraints* RB) {
     bool equal;
     if (std_logic_bits::plainEqual(L, LB->length(), R, RB->length(), &equal)) return equal;
     return equalThroughArith(L, LB, R, RB);
   }
   char Equal217(const char* L, const TovaConstraints* LB, int R);
   char Equal225(int L, const char* R, const TovaConstraints* RB);
-  char notEqual233(const char* L, const TovaConstraints* LB, const char* R, const TovaConstraints* RB) {
+  [[gnu::always_inline]] char notEqual233(const char* L, const TovaConstraints* LB, const char* R,
+                                          const TovaConstraints* RB) {
     bool equal;
     if (std_logic_bits::plainEqual(L, LB->length(), R, RB->length(), &equal)) return !equal;
     return notEqualThroughArith(L, LB, R, RB);
