@@ -58,7 +58,8 @@ void Work_kovo_conf_behavioral_P37Execute(Work_kovo_conf_behavioral* unit, Tova_
 
 Work_kovo_conf_behavioral_P274::Work_kovo_conf_behavioral_P274(const char* label, Work_kovo_conf_behavioral* owner)
     : KovoConfCounterProcess(label, owner), progDriver(new Tova__s2(this, &owner->prog, nullptr)),
-      prog_bDriver(new Tova__s2(this, &owner->prog_b, nullptr)), t3(0), t4(0) {
+      prog_bDriver(new Tova__s2(this, &owner->prog_b, nullptr)), t3(0), t4(0),
+      b4(TovaMemPool::getTovaConstraints(1)), b5(TovaMemPool::getTovaConstraints(1)) {
   progDriver->__f5();
   prog_bDriver->__f5();
 }
@@ -87,14 +88,14 @@ void Work_kovo_conf_behavioral_P274::execute() {
     kovoConfLines70To80(*this, [&] {
       t4 = 0;
       if (u->en_cclk.value[0] == SL::Zero) {
-        b0.setConstraints(4, 0, Tova::Downto);
-        b1.setConstraints(0, 4, Tova::To);
-        t4 = arith->Equal_StdV_StdV(cntr + 19, &b0, la2, &b1);
-        if (!t4) t4 = arith->Equal_StdV_StdV(cntr + 19, &b0, la3, &b1);
+        b0->setConstraints(4, 0, Tova::Downto);
+        b1->setConstraints(0, 4, Tova::To);
+        t4 = arith->Equal_StdV_StdV(cntr + 19, b0, la2, b1);
+        if (!t4) t4 = arith->Equal_StdV_StdV(cntr + 19, b0, la3, b1);
         if (!t4 && u->backup.value[0] == SL::One) {
-          b2.setConstraints(4, 1, Tova::Downto);
-          b3.setConstraints(0, 3, Tova::To);
-          t4 = arith->Equal_StdV_StdV(cntr + 19, &b2, la4, &b3);
+          b2->setConstraints(4, 1, Tova::Downto);
+          b3->setConstraints(0, 3, Tova::To);
+          t4 = arith->Equal_StdV_StdV(cntr + 19, b2, la4, b3);
         }
         if (t4) t4 = u->en_mclk.value[0] == SL::One;
       }
@@ -118,9 +119,8 @@ void Work_kovo_conf_behavioral_P274::execute() {
     globalKernel->statementHook(102, filename);
     if (u->done.value[0] == SL::One && u->fpga_ctrl.value[1] == SL::Zero && prog[0] == SL::Zero) {
       globalKernel->statementHook(103, filename);
-      b5.setConstraints(3, 0, Tova::Downto);
-      r0 = arith->Add26(&b4, prog, &b5, 1);
-      TOVAMEMARRAYCPY(progDriver->stage, 4, r0, b4.length());
+      r0 = arith->Add26(b4, prog, u->prog.bounds, 1);
+      TOVAMEMARRAYCPY(progDriver->stage, 4, r0, b4->length());
       progDriver->__f25();
     } else if (prog[0] == SL::Zero) {
       globalKernel->statementHook(105, filename);
@@ -131,9 +131,9 @@ void Work_kovo_conf_behavioral_P274::execute() {
     globalKernel->statementHook(107, filename);
     t3 = 0;
     if (u->backup.value[0] == SL::Zero && u->done.value[0] == SL::Zero) {
-      b4.setConstraints(23, 22, Tova::Downto);
-      b5.setConstraints(0, 1, Tova::To);
-      t3 = arith->Equal_StdV_StdV(cntr, &b4, la8, &b5);
+      b4->setConstraints(23, 22, Tova::Downto);
+      b5->setConstraints(0, 1, Tova::To);
+      t3 = arith->Equal_StdV_StdV(cntr, b4, la8, b5);
     }
     if (!t3) t3 = prog[0] == SL::One;
     if (t3) {

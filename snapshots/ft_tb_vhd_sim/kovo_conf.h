@@ -39,9 +39,9 @@ class Work_kovo_conf_behavioral_P274 : public KovoConfCounterProcess<Work_kovo_c
   Tova__s2* progDriver;
   Tova__s2* prog_bDriver;
   // Expression temporaries after the shared ones, and bounds records of
-  // literals, sums and prog (3 downto 0).
+  // literals and sums.
   char t3;
   char t4;
-  TovaConstraints b4;
-  TovaConstraints b5;
+  TovaConstraints* b4;
+  TovaConstraints* b5;
 };

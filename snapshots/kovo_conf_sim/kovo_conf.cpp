@@ -83,13 +83,13 @@ void Work_kovo_conf_behavioral_P224::execute() {
     kovoConfLines70To80(*this, [&] {
       t5 = 0;
       if (u->en_cclk.value[0] == SL::Zero) {
-        b0.setConstraints(4, 0, Tova::Downto);
-        b1.setConstraints(0, 4, Tova::To);
-        t5 = arith->Equal_StdV_StdV(cntr + 19, &b0, la1, &b1);
+        b0->setConstraints(4, 0, Tova::Downto);
+        b1->setConstraints(0, 4, Tova::To);
+        t5 = arith->Equal_StdV_StdV(cntr + 19, b0, la1, b1);
         if (!t5) {
-          b2.setConstraints(4, 0, Tova::Downto);
-          b3.setConstraints(0, 4, Tova::To);
-          t5 = arith->Equal_StdV_StdV(cntr + 19, &b2, la2, &b3);
+          b2->setConstraints(4, 0, Tova::Downto);
+          b3->setConstraints(0, 4, Tova::To);
+          t5 = arith->Equal_StdV_StdV(cntr + 19, b2, la2, b3);
         }
         if (t5) t5 = u->en_mclk.value[0] == SL::One;
       }

@@ -193,17 +193,15 @@ class KovoConfCounterProcess : public KovoConfClockedProcess<Arch> {
   Tova__s2* en_cclkDriver;
   Tova__s2* backupDriver;
   // Expression temporaries: intermediate logic and BOOLEAN results, the
-  // last array result, and bounds records of slices and literals, members
-  // so that their lengths, set right before each call, are known where the
-  // call is inlined.
+  // last array result, and bounds records of slices and literals.
   char t0 = 0;
   char t1 = 0;
   char t2 = 0;
   char* r0 = nullptr;
-  TovaConstraints b0;
-  TovaConstraints b1;
-  TovaConstraints b2;
-  TovaConstraints b3;
+  TovaConstraints* b0 = TovaMemPool::getTovaConstraints(1);
+  TovaConstraints* b1 = TovaMemPool::getTovaConstraints(1);
+  TovaConstraints* b2 = TovaMemPool::getTovaConstraints(1);
+  TovaConstraints* b3 = TovaMemPool::getTovaConstraints(1);
 
  protected:
   KovoConfCounterProcess(const char* label, Arch* owner) : KovoConfClockedProcess<Arch>(label, owner) {
@@ -305,22 +303,22 @@ void kovoConfLines86To88(Proc& p, const char* ones12) {
   Ieee_std_logic_unsigned* arith = IeeeStd_logic_unsigned;
   const char* cntr = p.unit->cntr.value;
   globalKernel->statementHook(86, kovoConfFilename);
-  p.b0.setConstraints(11, 0, Tova::Downto);
-  p.r0 = arith->Add26(&p.b1, cntr + 12, &p.b0, 1);
+  p.b0->setConstraints(11, 0, Tova::Downto);
+  p.r0 = arith->Add26(p.b1, cntr + 12, p.b0, 1);
   std::memcpy(p.cntrDriver->stage, p.r0, 12);
   p.cntrDriver->__f24(12, 12, 0);
 
   globalKernel->statementHook(87, kovoConfFilename);
-  p.b0.setConstraints(11, 0, Tova::Downto);
-  p.b1.setConstraints(0, 11, Tova::To);
-  p.t0 = arith->Equal_StdV_StdV(cntr + 12, &p.b0, ones12, &p.b1);
+  p.b0->setConstraints(11, 0, Tova::Downto);
+  p.b1->setConstraints(0, 11, Tova::To);
+  p.t0 = arith->Equal_StdV_StdV(cntr + 12, p.b0, ones12, p.b1);
   if (!p.t0) p.t0 = p.unit->sim.value[0] == TovaStdLogic::One;
   if (p.t0) {
     globalKernel->statementHook(88, kovoConfFilename);
     int step;
     std::memcpy(&step, p.unit->step.value, sizeof step);
-    p.b2.setConstraints(23, 12, Tova::Downto);
-    p.r0 = arith->Add26(&p.b3, cntr, &p.b2, step);
+    p.b2->setConstraints(23, 12, Tova::Downto);
+    p.r0 = arith->Add26(p.b3, cntr, p.b2, step);
     std::memcpy(p.cntrDriver->stage, p.r0, 12);
     p.cntrDriver->__f24(0, 12, 0);
   }
@@ -334,17 +332,17 @@ void kovoConfLines91To94(Proc& p, const char* ones3, const char* ones4, bool orD
   Ieee_std_logic_unsigned* arith = IeeeStd_logic_unsigned;
   const char* cntr = p.unit->cntr.value;
   globalKernel->statementHook(91, kovoConfFilename);
-  p.b0.setConstraints(23, 21, Tova::Downto);
-  p.b1.setConstraints(0, 2, Tova::To);
-  if (arith->Equal_StdV_StdV(cntr, &p.b0, ones3, &p.b1) || (orDone && p.unit->done.value[0] == TovaStdLogic::One)) {
+  p.b0->setConstraints(23, 21, Tova::Downto);
+  p.b1->setConstraints(0, 2, Tova::To);
+  if (arith->Equal_StdV_StdV(cntr, p.b0, ones3, p.b1) || (orDone && p.unit->done.value[0] == TovaStdLogic::One)) {
     globalKernel->statementHook(92, kovoConfFilename);
     p.en_cclkDriver->stage[0] = TovaStdLogic::Zero;
     p.en_cclkDriver->__f25();
     return;
   }
-  p.b2.setConstraints(4, 1, Tova::Downto);
-  p.b3.setConstraints(0, 3, Tova::To);
-  if (arith->Equal_StdV_StdV(cntr + 19, &p.b2, ones4, &p.b3)) {
+  p.b2->setConstraints(4, 1, Tova::Downto);
+  p.b3->setConstraints(0, 3, Tova::To);
+  if (arith->Equal_StdV_StdV(cntr + 19, p.b2, ones4, p.b3)) {
     globalKernel->statementHook(94, kovoConfFilename);
     p.en_cclkDriver->stage[0] = TovaStdLogic::One;
     p.en_cclkDriver->__f25();
@@ -362,9 +360,9 @@ void kovoConfLines97To100(Proc& p, const char* ones3) {
     p.backupDriver->__f25();
     return;
   }
-  p.b0.setConstraints(23, 21, Tova::Downto);
-  p.b1.setConstraints(0, 2, Tova::To);
-  if (IeeeStd_logic_unsigned->Equal_StdV_StdV(p.unit->cntr.value, &p.b0, ones3, &p.b1)) {
+  p.b0->setConstraints(23, 21, Tova::Downto);
+  p.b1->setConstraints(0, 2, Tova::To);
+  if (IeeeStd_logic_unsigned->Equal_StdV_StdV(p.unit->cntr.value, p.b0, ones3, p.b1)) {
     globalKernel->statementHook(100, kovoConfFilename);
     p.backupDriver->stage[0] = TovaStdLogic::One;
     p.backupDriver->__f25();
