@@ -98,6 +98,10 @@ Work_kovo_conf_behavioral_P279::Work_kovo_conf_behavioral_P279(const char* label
     : KovoConfClockedProcess(label, owner), en_mclkDriver(nullptr), clkdv2Driver(nullptr), mclkDriver(nullptr),
       cclkDriver(nullptr), mdDriver(nullptr), fpga_ctrlDriver(nullptr), cntrDriver(nullptr), en_cclkDriver(nullptr),
       cell{}, sum(nullptr), lastCompare(0) {
+  for (int i = 0; i < 4; ++i) {
+    sliceBounds[i] = TovaMemPool::getTovaConstraints(1);
+    otherBounds[i] = TovaMemPool::getTovaConstraints(1);
+  }
   unit->clk.registerAttrib(Tova::EventAttr);
   unit->clk.__f4(&waitRecord);
   en_mclkDriver = new Tova__s2(this, &unit->en_mclk, nullptr);
@@ -130,51 +134,51 @@ Work_kovo_conf_behavioral_P279::Work_kovo_conf_behavioral_P279(const char* label
 inline bool Work_kovo_conf_behavioral_P279::condition73() {
   const char* cntr = unit->cntr.value;
   if (unit->en_cclk.value[0] != SL::Zero) return false;
-  sliceBounds[0].setConstraints(4, 0, Tova::Downto);
-  otherBounds[0].setConstraints(0, 4, Tova::To);
-  lastCompare = arith()->Equal_StdV_StdV(cntr + 22, &sliceBounds[0], la2, &otherBounds[0]);
-  if (!lastCompare) lastCompare = arith()->Equal_StdV_StdV(cntr + 22, &sliceBounds[0], la3, &otherBounds[0]);
+  sliceBounds[0]->setConstraints(4, 0, Tova::Downto);
+  otherBounds[0]->setConstraints(0, 4, Tova::To);
+  lastCompare = arith()->Equal_StdV_StdV(cntr + 22, sliceBounds[0], la2, otherBounds[0]);
+  if (!lastCompare) lastCompare = arith()->Equal_StdV_StdV(cntr + 22, sliceBounds[0], la3, otherBounds[0]);
   if (!lastCompare && cntr[0] == SL::One)
-    lastCompare = arith()->Equal_StdV_StdV(cntr + 22, &sliceBounds[0], la4, &otherBounds[0]);
+    lastCompare = arith()->Equal_StdV_StdV(cntr + 22, sliceBounds[0], la4, otherBounds[0]);
   if (!lastCompare) return false;
-  sliceBounds[1].setConstraints(25, 24, Tova::Downto);
-  otherBounds[1].setConstraints(0, 1, Tova::To);
-  return arith()->Equal_StdV_StdV(cntr + 1, &sliceBounds[1], la5, &otherBounds[1]);
+  sliceBounds[1]->setConstraints(25, 24, Tova::Downto);
+  otherBounds[1]->setConstraints(0, 1, Tova::To);
+  return arith()->Equal_StdV_StdV(cntr + 1, sliceBounds[1], la5, otherBounds[1]);
 }
 
 // cntr(25 downto 22) /= "1111" or fpga_ctrl(2) = '0' or (done = '0' and cntr(26) = '0')
 inline bool Work_kovo_conf_behavioral_P279::condition85() {
   const char* cntr = unit->cntr.value;
-  sliceBounds[1].setConstraints(25, 22, Tova::Downto);
-  otherBounds[1].setConstraints(0, 3, Tova::To);
-  if (arith()->notEqual233(cntr + 1, &sliceBounds[1], la6, &otherBounds[1])) return true;
+  sliceBounds[1]->setConstraints(25, 22, Tova::Downto);
+  otherBounds[1]->setConstraints(0, 3, Tova::To);
+  if (arith()->notEqual233(cntr + 1, sliceBounds[1], la6, otherBounds[1])) return true;
   if (unit->fpga_ctrl.value[1] == SL::Zero) return true;
   return unit->done.value[0] == SL::Zero && cntr[0] == SL::Zero;
 }
 
 // cntr(11 downto 0) = "111111111111" or sim = '1'
 inline bool Work_kovo_conf_behavioral_P279::condition87() {
-  sliceBounds[1].setConstraints(11, 0, Tova::Downto);
-  otherBounds[1].setConstraints(0, 11, Tova::To);
-  if (arith()->Equal_StdV_StdV(unit->cntr.value + 15, &sliceBounds[1], la7, &otherBounds[1])) return true;
+  sliceBounds[1]->setConstraints(11, 0, Tova::Downto);
+  otherBounds[1]->setConstraints(0, 11, Tova::To);
+  if (arith()->Equal_StdV_StdV(unit->cntr.value + 15, sliceBounds[1], la7, otherBounds[1])) return true;
   return unit->sim.value[0] == SL::One;
 }
 
 // cntr(25 downto 24) /= "11" or cntr(23 downto 22) = "11"
 inline bool Work_kovo_conf_behavioral_P279::condition94() {
   const char* cntr = unit->cntr.value;
-  sliceBounds[3].setConstraints(25, 24, Tova::Downto);
-  otherBounds[3].setConstraints(0, 1, Tova::To);
-  if (arith()->notEqual233(cntr + 1, &sliceBounds[3], la5, &otherBounds[3])) return true;
-  sliceBounds[3].setConstraints(23, 22, Tova::Downto);
-  return arith()->Equal_StdV_StdV(cntr + 3, &sliceBounds[3], la5, &otherBounds[3]);
+  sliceBounds[3]->setConstraints(25, 24, Tova::Downto);
+  otherBounds[3]->setConstraints(0, 1, Tova::To);
+  if (arith()->notEqual233(cntr + 1, sliceBounds[3], la5, otherBounds[3])) return true;
+  sliceBounds[3]->setConstraints(23, 22, Tova::Downto);
+  return arith()->Equal_StdV_StdV(cntr + 3, sliceBounds[3], la5, otherBounds[3]);
 }
 
 // cntr(4 downto 1) = "1111"
 inline bool Work_kovo_conf_behavioral_P279::condition97() {
-  sliceBounds[3].setConstraints(4, 1, Tova::Downto);
-  otherBounds[3].setConstraints(0, 3, Tova::To);
-  return arith()->Equal_StdV_StdV(unit->cntr.value + 22, &sliceBounds[3], la6, &otherBounds[3]);
+  sliceBounds[3]->setConstraints(4, 1, Tova::Downto);
+  otherBounds[3]->setConstraints(0, 3, Tova::To);
+  return arith()->Equal_StdV_StdV(unit->cntr.value + 22, sliceBounds[3], la6, otherBounds[3]);
 }
 
 void Work_kovo_conf_behavioral_P279::execute() {
@@ -246,8 +250,8 @@ void Work_kovo_conf_behavioral_P279::execute() {
       hook(85);
       if (condition85()) {
         hook(86);
-        sliceBounds[2].setConstraints(11, 0, Tova::Downto);
-        sum = arith()->Add26(&otherBounds[2], cntr + 15, &sliceBounds[2], 1);
+        sliceBounds[2]->setConstraints(11, 0, Tova::Downto);
+        sum = arith()->Add26(otherBounds[2], cntr + 15, sliceBounds[2], 1);
         std::memcpy(cntrDriver->stage, sum, 12);
         cntrDriver->__f24(15, 12, 0);
         hook(87);
@@ -255,8 +259,8 @@ void Work_kovo_conf_behavioral_P279::execute() {
           hook(88);
           int stepValue;
           std::memcpy(&stepValue, u->step.value, sizeof stepValue);
-          sliceBounds[2].setConstraints(26, 12, Tova::Downto);
-          sum = arith()->Add26(&otherBounds[2], cntr, &sliceBounds[2], stepValue);
+          sliceBounds[2]->setConstraints(26, 12, Tova::Downto);
+          sum = arith()->Add26(otherBounds[2], cntr, sliceBounds[2], stepValue);
           std::memcpy(cntrDriver->stage, sum, 15);
           cntrDriver->__f24(0, 15, 0);
           hook(89);

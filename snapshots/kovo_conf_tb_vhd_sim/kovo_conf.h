@@ -68,12 +68,10 @@ class Work_kovo_conf_behavioral_P279 : public KovoConfClockedProcess<Work_kovo_c
   bool condition97();
 
   // Activation scratch: intermediate values, the last sum, and pairs of
-  // bounds records (a slice of cntr, then its literal or the out bounds),
-  // members of the process so that their lengths, set right before each
-  // call, are known where the call is inlined.
+  // bounds records (a slice of cntr, then its literal or the out bounds).
   char cell[8];
   char* sum;
-  TovaConstraints sliceBounds[4];
-  TovaConstraints otherBounds[4];
+  TovaConstraints* sliceBounds[4];
+  TovaConstraints* otherBounds[4];
   char lastCompare;
 };

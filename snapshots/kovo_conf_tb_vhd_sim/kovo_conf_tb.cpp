@@ -150,7 +150,8 @@ void Work_kovo_conf_tb_vhd_behavior_P108Execute(Work_kovo_conf_tb_vhd_behavior* 
 Work_kovo_conf_tb_vhd_behavior_P165::Work_kovo_conf_tb_vhd_behavior_P165(const char* label,
                                                                          Work_kovo_conf_tb_vhd_behavior* owner)
     : TestBenchProcess(filename, label, owner), cntrDriver(nullptr), init_bDriver(nullptr), fpga_ctrlDriver(nullptr),
-      waitRecord(this), sum(nullptr), cell(0) {
+      waitRecord(this), bounds(TovaMemPool::getTovaConstraints(1)), sum(nullptr), cell(0),
+      literalBounds(TovaMemPool::getTovaConstraints(1)) {
   unit->clk.registerAttrib(Tova::EventAttr);
   unit->clk.__f4(&waitRecord);
   cntrDriver = new Tova__s2(this, &unit->cntr, nullptr);
@@ -170,29 +171,25 @@ void Work_kovo_conf_tb_vhd_behavior_P165::execute() {
   if (u->clk.__f2() && u->clk.value[0] == SL::One) {
     const char* cntr = u->cntr.value;
     hook(98);
-    cntrBounds.setConstraints(15, 0, Tova::Downto);
-    sum = a->Add26(&bounds, cntr, &cntrBounds, 1);
-    TOVAMEMARRAYCPY(cntrDriver->stage, 16, sum, bounds.length());
+    sum = a->Add26(bounds, cntr, u->cntr.bounds, 1);
+    TOVAMEMARRAYCPY(cntrDriver->stage, 16, sum, bounds->length());
     cntrDriver->__f25();
 
     hook(100);
-    cntrBounds.setConstraints(15, 0, Tova::Downto);
-    bounds.setConstraints(0, 11, Tova::To);
-    cell = a->Equal_StdV_StdV(cntr, &cntrBounds, la1, &bounds);
+    bounds->setConstraints(0, 11, Tova::To);
+    cell = a->Equal_StdV_StdV(cntr, u->cntr.bounds, la1, bounds);
     if (cell) {
       hook(101);
       init_bDriver->stage[0] = SL::One;
       init_bDriver->__f25();
     } else {
-      cntrBounds.setConstraints(15, 0, Tova::Downto);
-      bounds.setConstraints(0, 15, Tova::To);
-      cell = a->Equal_StdV_StdV(cntr, &cntrBounds, la2, &bounds);
+      bounds->setConstraints(0, 15, Tova::To);
+      cell = a->Equal_StdV_StdV(cntr, u->cntr.bounds, la2, bounds);
     }
 
     hook(105);
-    cntrBounds.setConstraints(15, 0, Tova::Downto);
-    bounds.setConstraints(0, 15, Tova::To);
-    cell = a->Equal_StdV_StdV(cntr, &cntrBounds, la3, &bounds);
+    bounds->setConstraints(0, 15, Tova::To);
+    cell = a->Equal_StdV_StdV(cntr, u->cntr.bounds, la3, bounds);
 
     hook(108);
     if (cntr[3] == SL::One) {
@@ -202,9 +199,9 @@ void Work_kovo_conf_tb_vhd_behavior_P165::execute() {
     }
 
     hook(111);
-    bounds.setConstraints(15, 8, Tova::Downto);
-    literalBounds.setConstraints(0, 7, Tova::To);
-    cell = a->Equal_StdV_StdV(cntr, &bounds, la4, &literalBounds);
+    bounds->setConstraints(15, 8, Tova::Downto);
+    literalBounds->setConstraints(0, 7, Tova::To);
+    cell = a->Equal_StdV_StdV(cntr, bounds, la4, literalBounds);
   }
   waitRecord.setStatus(true);
 }

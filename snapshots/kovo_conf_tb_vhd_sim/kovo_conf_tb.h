@@ -54,14 +54,11 @@ class Work_kovo_conf_tb_vhd_behavior_P165 : public TestBenchProcess<Work_kovo_co
 
  private:
   // Activation scratch: bounds of the sum and of each literal, the last
-  // sum, the condition, the bounds of the literal of line 111 and those of
-  // cntr (15 downto 0). Each bounds record is set right before the call that
-  // reads it, so its length is known where the call is inlined.
-  TovaConstraints bounds;
+  // sum, the condition, and the bounds of the literal of line 111.
+  TovaConstraints* bounds;
   char* sum;
   char cell;
-  TovaConstraints literalBounds;
-  TovaConstraints cntrBounds;
+  TovaConstraints* literalBounds;
 };
 
 // Process tb of line 118: waits 100 ns once, then for ever.
