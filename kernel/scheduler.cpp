@@ -14,7 +14,7 @@
 constinit TovaSchedulerStorage tovaScheduler;
 
 TovaNet::TovaNet(Tova__s1* s)
-    : TovaNetEvents{0, s->elementCount()}, signal(s), elemSize(s->elementSize()),
+    : TovaNetEvents{0, s->elementCount()}, signal(s), value(s->value), elemSize(s->elementSize()),
       prev(s->value, s->value + static_cast<std::size_t>(s->elementCount()) * s->elementSize()),
       elements(static_cast<std::size_t>(s->elementCount())) {
   const TovaType* t = s->type;
@@ -225,9 +225,9 @@ void TovaScheduler::initialize() {
     for (int e = 0; e < n->count; ++e) {
       if (n->elements[e].sources.empty()) continue;
       char resolved;
-      std::memcpy(n->signal->value + e * es, drivingValue(n.get(), e, &resolved), es);
+      std::memcpy(n->value + e * es, drivingValue(n.get(), e, &resolved), es);
     }
-    std::memcpy(n->prev.data(), n->signal->value, n->prev.size());
+    std::memcpy(n->prev.data(), n->value, n->prev.size());
   }
   now_ = 0;
   delta_ = 0;
@@ -263,7 +263,7 @@ void TovaScheduler::runUntil(long long stopTime, TovaVcdWriter* vcd) {
     } else {
       long long t = 0;
       bool more = nextTime(&t);
-      flushTime(vcd);
+      if (vcd) flushTime(vcd);  // without a waveform no change is recorded
       if (!more) return;
       if (t > stopTime) {
         now_ = stopTime;

@@ -112,6 +112,7 @@ struct TovaNet : TovaNetEvents {
   }
 
   Tova__s1* signal;
+  char* value;  // the signal's storage, its effective values
   int elemSize;
   std::vector<char> prev;
   std::vector<TovaElement> elements;
@@ -356,7 +357,7 @@ class TovaScheduler {
   // The new effective value of element e; a change is an event.
   [[gnu::always_inline]] void setEffective(TovaNet* net, int e, const char* next) {
     const std::size_t es = static_cast<std::size_t>(net->elemSize);
-    char* value = net->signal->value + e * es;
+    char* value = net->value + e * es;
     if (sameElement(value, next, es)) return;
     TovaElement& el = net->elements[e];
     copyElement(net->prev.data() + e * es, value, es);
