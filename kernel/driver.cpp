@@ -7,7 +7,7 @@
 
 Tova__s2::Tova__s2(const Tova__s7* process, const Tova__s1* signal, Tova::DelayS*)
     : stage(nullptr), flags(0), process_(process), signal_(const_cast<Tova__s1*>(signal)),
-      count_(signal->elementCount()), elemSize_(signal->elementSize()),
+      count_(signal->elementCount()), elemSize_(signal->elementSize()), oneByte_(count_ == 1 && elemSize_ == 1),
       stageBytes_(static_cast<std::size_t>(count_) * elemSize_ + 8),
       driving_(static_cast<std::size_t>(count_) * elemSize_ + 8), registered_(static_cast<std::size_t>(count_), 0),
       pending_(static_cast<std::size_t>(count_), nullptr), next_(static_cast<std::size_t>(count_) * elemSize_ + 8),

@@ -26,20 +26,14 @@ class Tova__s2 {
   void markAsBitDriven() { flags |= kBitDrivenFlag; }
 
   // Commits the whole staged value after zero delay (internal signal, port).
-  void __f25() { __f24(0, count_, 0); }
-  void __f26() { __f24(0, count_, 0); }
+  void __f25() { assignWhole(); }
+  void __f26() { assignWhole(); }
   // Schedules elements offset..offset+count-1 to the first count staged
   // elements after delay fs (transport: later transactions are deleted).
   void __f24(int offset, int count, long long delay) {
     if (delay == 0 && busy_ == 0 && offset >= 0 && count >= 0 && count <= count_ - offset) {
-      // Most assignments of a clocked process change nothing: with nothing
-      // pending, an equal value needs no transaction at all.
       if (count == 1 && elemSize_ == 1 && slot_[static_cast<std::size_t>(offset)] == 0) {
-        if (driving_[static_cast<std::size_t>(offset)] == stage[0]) {
-          rejectable_ = false;
-          return;
-        }
-        assignByte(offset);
+        assignFreeByte(offset);
         return;
       }
       assignNext(offset, count);
@@ -71,6 +65,24 @@ class Tova__s2 {
 
  private:
   friend class TovaScheduler;
+  // __f24 of the whole staged value after zero delay; a one-byte scalar
+  // with nothing pending and no slot value needs only one test.
+  void assignWhole() {
+    if (oneByte_ && (busy_ | slotted_) == 0)
+      assignFreeByte(0);
+    else
+      __f24(0, count_, 0);
+  }
+  // A zero-delay assignment of one-byte element e, which has nothing pending
+  // and no slot value. Most assignments of a clocked process change nothing:
+  // an equal value needs no transaction at all.
+  void assignFreeByte(int e) {
+    if (driving_[static_cast<std::size_t>(e)] == stage[0]) {
+      rejectable_ = false;
+      return;
+    }
+    assignByte(e);
+  }
   void assign(int offset, int count, long long delay);
   // A zero-delay assignment with nothing pending: the new values wait for
   // the next delta without transactions, as a commit or in slots.
@@ -95,6 +107,7 @@ class Tova__s2 {
   Tova__s1* signal_;
   int count_;
   int elemSize_;
+  bool oneByte_;  // one element of one byte
   std::vector<char> stageBytes_;
   // Driving and next values have eight bytes to spare, so that any element
   // can be read as the first of a word.

@@ -269,6 +269,52 @@ TEST(Cycle, ZeroDelayAssignmentsInOneActivation) {
   }
 }
 
+// A whole scalar assigned after zero delay takes its own short path only
+// while nothing is pending and no earlier value waits for the next delta.
+TEST(Cycle, ZeroDelayScalarAssignmentsAfterEarlierOnes) {
+  using Seen = std::vector<std::pair<long long, char>>;
+  struct Step {
+    char value;
+    long long delay;  // -1: the whole-signal zero-delay assignment
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    Seen seen;  // the value of s after each event
+  } cases[] = {
+      {"the last of two holds", {{SL::One, -1}, {SL::Zero, -1}}, {{0, SL::Zero}}},
+      {"back to the driving value: no event", {{SL::One, -1}, {SL::U, -1}}, {}},
+      {"after a transport assignment it deletes the later transaction",
+       {{SL::One, 5 * ns}, {SL::Zero, -1}},
+       {{0, SL::Zero}}},
+      {"a later transport assignment keeps it", {{SL::Zero, -1}, {SL::One, 5 * ns}}, {{0, SL::Zero}, {5 * ns, SL::One}}},
+  };
+  for (const Case& c : cases) {
+    Mini m;
+    Tova__s1* s = m.signal("s", TovaStdLogic::Std_ulogic);
+    Tova__s2* d = nullptr;
+    Probe* writer = m.process([&](Probe&) {
+      for (const Step& st : c.steps) {
+        d->stage[0] = st.value;
+        if (st.delay < 0)
+          d->__f25();
+        else
+          d->__f24(0, 1, st.delay);
+      }
+    });
+    d = new Tova__s2(writer, s, nullptr);
+    d->__f5();
+    Seen seen;
+    Probe* watcher = m.process([&](Probe& self) {
+      if (self.runs++) seen.emplace_back(*globalKernel->getSimCurrentTime(), s->value[0]);
+      self.wait.setStatus(true);
+    });
+    s->__f4(&watcher->wait);
+    EXPECT_EQ(m.run(), 0) << c.what;
+    EXPECT_EQ(seen, c.seen) << c.what;
+  }
+}
+
 // Zero-delay assignments of vectors find their changed elements a word at a
 // time: every width around the word size, whole and as a slice, must apply
 // exactly the elements that differ, each as one event.
