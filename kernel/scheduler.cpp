@@ -171,10 +171,10 @@ void TovaScheduler::executeProcesses() {
     current_ = p;
     ++stats_.activations;
     p->execute();
-    current_ = nullptr;
     TovaMemPool::resetTransient();
     if (globalKernel->stopRequested()) break;
   }
+  current_ = nullptr;
   runnable_.clear();
 }
 

@@ -39,7 +39,7 @@ class Tova__s2 {
       assignNext(offset, count);
       return;
     }
-    if (count == 1 && busy_ == 0 && slotted_ == 0 && offset >= 0 && offset < count_) {
+    if (count == 1 && (busy_ | slotted_) == 0 && offset >= 0 && offset < count_) {
       postAlone(offset, delay);  // a clock or a delayed scalar
       return;
     }
