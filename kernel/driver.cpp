@@ -54,6 +54,8 @@ void Tova__s2::__f5(int first, int last) {
   });
 }
 
+void Tova__s2::assignAll() { __f24(0, count_, 0); }
+
 void Tova__s2::assign(int offset, int count, long long delay) {
   if (commit_) {
     // As slot values and transactions, the earlier values can be replaced.

@@ -66,13 +66,15 @@ class Tova__s2 {
  private:
   friend class TovaScheduler;
   // __f24 of the whole staged value after zero delay; a one-byte scalar
-  // with nothing pending and no slot value needs only one test.
+  // with nothing pending and no slot value needs only one test. The rest is
+  // out of line, which keeps the many places that commit small.
   void assignWhole() {
     if (oneByte_ && (busy_ | slotted_) == 0)
       assignFreeByte(0);
     else
-      __f24(0, count_, 0);
+      assignAll();
   }
+  void assignAll();
   // A zero-delay assignment of one-byte element e, which has nothing pending
   // and no slot value. Most assignments of a clocked process change nothing:
   // an equal value needs no transaction at all.
