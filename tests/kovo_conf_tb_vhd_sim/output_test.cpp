@@ -119,11 +119,13 @@ const std::string kClear = "\r\033[K";
 
 // Whatever the stop time, the progress line refreshes a few times a second
 // from the start, and is cleared before the line that ends the run. Three
-// refreshes in three seconds leave room for a loaded machine.
+// refreshes in three seconds leave room for a loaded machine. The interrupt
+// goes to the program alone: timeout would otherwise send it to its process
+// group as well, and a second interrupt ends the program at once.
 TEST(ProgramOnATerminal, TheProgressLineRefreshesFromTheStartAndIsCleared) {
   if (access("/usr/bin/script", X_OK) != 0) GTEST_SKIP() << "no script(1)";
   const std::string shown =
-      onTerminal("progress", std::string("timeout -s INT 3 '") + KOVO_CONF_TB_PROGRAM + "' --stop-time=1hr");
+      onTerminal("progress", std::string("timeout --foreground -s INT 3 '") + KOVO_CONF_TB_PROGRAM + "' --stop-time=1hr");
   EXPECT_GE(count(shown, " ns/s"), 3) << shown;
   EXPECT_EQ(shown.rfind(kClear + "** Interrupted: "), shown.rfind(kClear)) << shown;
   EXPECT_NE(shown.rfind("ns/s" + kClear + "** Interrupted: "), std::string::npos) << shown;
