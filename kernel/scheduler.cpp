@@ -238,8 +238,8 @@ void TovaScheduler::initialize() {
 
 void TovaScheduler::flushTime(TovaVcdWriter* vcd) {
   if (vcd) vcd->writeTime(now_, changed_);
-  for (TovaNet* n : changed_) n->changedThisTime = false;
   changed_.clear();
+  ++timeNumber_;
 }
 
 void TovaScheduler::deltaLimitExceeded() {
@@ -257,6 +257,7 @@ void TovaScheduler::deltaLimitExceeded() {
 
 void TovaScheduler::runUntil(long long stopTime, TovaVcdWriter* vcd) {
   recordChanges_ = vcd != nullptr;
+  if (vcd) changed_.reserve(nets_.size());
   while (!globalKernel->stopRequested() && !interruption_) {
     if (!deltaNext_.empty()) {
       if (++delta_ > kDeltaLimit) deltaLimitExceeded();

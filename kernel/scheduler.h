@@ -120,7 +120,7 @@ struct TovaNet : TovaNetEvents {
   std::vector<TovaSource> sources;
   std::vector<TovaWaiter> waiters;
   const TovaEnumType* resolved = nullptr;  // element resolution, if any
-  bool changedThisTime = false;
+  std::uint64_t changedIn = 0;  // the scheduler's time number of its last recorded change
   int vcdIndex = -1;  // its first variable in the waveform writer's table, if any
 
  private:
@@ -367,9 +367,9 @@ class TovaScheduler {
     net->lastEventCycle = tovaCycle;
     ++stats_.events;
     for (std::uint32_t i = el.waiters.begin; i < el.waiters.end; ++i) wakeIfArmed(net->waiters[i]);
-    if (recordChanges_ && !net->changedThisTime) {
-      net->changedThisTime = true;
-      changed_.push_back(net);
+    if (recordChanges_ && net->changedIn != timeNumber_) {
+      net->changedIn = timeNumber_;
+      changed_.push_back(net);  // room for every net is reserved
     }
   }
   // The process of an armed wait record on an element with an event. Armed
@@ -428,6 +428,9 @@ class TovaScheduler {
   TovaList<Tova__s7*> runnable_;
   std::uint32_t processCount_ = 0;
   std::vector<TovaNet*> changed_;  // nets with an event at the current time
+  // Numbers the times whose changes are recorded, so that a net's last one
+  // tells whether it is in changed_ without clearing anything per time.
+  std::uint64_t timeNumber_ = 1;
   bool recordChanges_ = false;     // for the waveform: changed_ is kept
   std::vector<char> resolveBuffer_;
   std::vector<std::unique_ptr<TovaTransaction[]>> chunks_;
