@@ -54,7 +54,14 @@ void Tova__s2::__f5(int first, int last) {
   });
 }
 
-void Tova__s2::assignAll() { __f24(0, count_, 0); }
+// The whole value lies in range: with nothing pending only the zero-delay
+// path's own tests remain.
+void Tova__s2::assignAll() {
+  if (busy_ == 0)
+    assignNext(0, count_);
+  else
+    assign(0, count_, 0);
+}
 
 void Tova__s2::assign(int offset, int count, long long delay) {
   if (commit_) {
@@ -104,6 +111,11 @@ void Tova__s2::assignNext(int offset, int count) {
     s.countTransaction(changed);
     return;
   }
+  assignSlots(offset, count);
+}
+
+void Tova__s2::assignSlots(int offset, int count) {
+  TovaScheduler& s = TovaScheduler::instance();
   const std::size_t es = static_cast<std::size_t>(elemSize_);
   std::uint32_t entry = 0;  // the delta list entry of this call, once it needs one
   int first = 0;

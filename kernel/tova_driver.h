@@ -89,6 +89,9 @@ class Tova__s2 {
   // A zero-delay assignment with nothing pending: the new values wait for
   // the next delta without transactions, as a commit or in slots.
   void assignNext(int offset, int count);
+  // assignNext as slot values, out of line so that the commit of one-byte
+  // elements saves fewer registers.
+  [[gnu::noinline]] void assignSlots(int offset, int count);
   // Makes the waiting commit the slot values of its changed elements.
   void unfold();
   // assignNext of one changed one-byte element e without a slot value.
