@@ -68,8 +68,8 @@ class Tova__s7 : public TovaDeclaration {
 };
 
 inline bool TovaWaitInfo::setStatus(bool armed) {
-  armed = armed && process_;
-  armedIn_ = armed ? process_->resumedCycle_ : kDisarmed;
+  flag_ = armed;
+  armedIn_ = armed && process_ ? process_->resumedCycle_ : kDisarmed;
   return armed;
 }
 

@@ -19,10 +19,11 @@ struct TovaNetEvents {
   int count = 0;
 };
 
-// The sensitivity of one process. An armed record wakes its process on the
-// next event of an element it is registered on. Arming records the
-// activation of the process it was armed in; the next resumption of the
-// process, by whatever cause, disarms all its records at once.
+// The sensitivity of one process. Its first byte is the flag setStatus
+// stores. An armed record wakes its process on the next event of an element
+// it is registered on. Arming also records the activation of the process it
+// was armed in; the next resumption of the process, by whatever cause,
+// disarms all its records at once.
 class TovaWaitInfo {
  public:
   explicit TovaWaitInfo(Tova__s7* process) : process_(process) {}
@@ -34,6 +35,7 @@ class TovaWaitInfo {
   friend class TovaScheduler;
   static constexpr std::uint64_t kDisarmed = ~std::uint64_t{0};
 
+  bool flag_ = false;
   Tova__s7* process_;
   std::uint64_t armedIn_ = kDisarmed;  // the process's resumption it was armed after
 };

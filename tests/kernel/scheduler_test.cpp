@@ -215,6 +215,21 @@ TEST(Cycle, EventsWakeOncePerDeltaAndLastForOneCycle) {
   EXPECT_EQ(v->value[0], SL::One);
 }
 
+// setStatus stores its flag in the record's first byte and returns it, with
+// or without a process to resume.
+TEST(Cycle, AWaitRecordKeepsItsFlagInItsFirstByte) {
+  Mini m;
+  Probe* p = m.process([](Probe&) {});
+  TovaWaitInfo orphan(nullptr);
+  for (TovaWaitInfo* w : {&p->wait, &orphan})
+    for (bool flag : {true, false}) {
+      EXPECT_EQ(w->setStatus(flag), flag);
+      bool first;
+      std::memcpy(&first, static_cast<const void*>(w), 1);
+      EXPECT_EQ(first, flag);
+    }
+}
+
 // Zero-delay assignments with nothing pending wait in per-element slots;
 // whatever follows in the same activation must see them as transactions.
 TEST(Cycle, ZeroDelayAssignmentsInOneActivation) {
