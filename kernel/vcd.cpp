@@ -191,7 +191,7 @@ void TovaVcdWriter::declareSignal(const Tova__s1* s) {
   if (first) {
     Var v{};
     v.net = net;
-    v.value = reinterpret_cast<const unsigned char*>(net->signal->value) +
+    v.value = reinterpret_cast<const unsigned char*>(net->value) +
               static_cast<std::size_t>(s->rootOffset()) * static_cast<std::size_t>(net->elemSize);
     // Elements of an enumeration are one byte each.
     v.form = !letters ? Form::Bits : scalar ? Form::Letter : Form::Letters;
@@ -314,15 +314,7 @@ inline char* TovaVcdWriter::stamp(char* out, long long now) {
     }
     std::memcpy(out, stampHead_.data(), 16);
     out += stampHeadSize_;
-    // The last eight repeat with the clocks: the digits of recent ones are
-    // kept by their value.
-    const auto low = static_cast<std::uint32_t>(time - high * kEightDigits);
-    LowDigits& recent = stampLows_[(low * 0x9e3779b1u) >> (32 - kStampLowsBits)];
-    if (recent.value != low) {
-      recent.value = low;
-      eightDigits(recent.digits.data(), low);
-    }
-    std::memcpy(out, recent.digits.data(), 8);
+    eightDigits(out, static_cast<std::uint32_t>(time - high * kEightDigits));
     out += 8;
   }
   *out++ = '\n';

@@ -107,13 +107,6 @@ class TovaVcdWriter {
   std::uint64_t stampHigh_ = 0;
   std::array<char, 24> stampHead_{};
   std::size_t stampHeadSize_ = 0;
-  // The last eight digits of recent stamps, by a hash of their value.
-  struct LowDigits {
-    std::uint32_t value = ~0u;  // none: no value has eight digits that high
-    std::array<char, 8> digits{};
-  };
-  static constexpr int kStampLowsBits = 4;
-  std::array<LowDigits, 1 << kStampLowsBits> stampLows_{};
   // While declaring: the id of each net element range.
   std::map<std::tuple<const TovaNet*, int, int>, std::string> ids_;
   int idCount_ = 0;
